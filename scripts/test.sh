@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the unit and widget tests, the same tests built
+# with address and undefined-behaviour sanitizers, the end-to-end tests on a
+# private X server, and each fuzz target for FUZZ_SECONDS (default 20).
+# SORVAK_QUICK=1 runs only the first build's tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+"$root/scripts/deps.sh"
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test (RelWithDebInfo)"
+mkdir -p build
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAK_WERROR=ON
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+if [ "${SORVAK_QUICK:-0}" = 1 ]; then
+  exit 0
+fi
+
+echo "== build and test with -fsanitize=address,undefined"
+mkdir -p build-asan
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVAK_SANITIZE=ON -DSORVAK_BENCH=OFF -DSORVAK_WERROR=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+
+echo "== fuzz targets, ${FUZZ_SECONDS:-20} s each"
+mkdir -p build-fuzz
+CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAK_FUZZ=ON
+scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
+
+echo "== all tests passed"

@@ -1,0 +1,72 @@
+#include "colorarith.h"
+
+#include <algorithm>
+
+namespace {
+int wrapHue(int x)
+{
+    const int r = x % HLSMAX;
+    return r < 0 ? r + HLSMAX : r;
+}
+}
+
+void RGBToHLS(ColorValue c, THLS &hls)
+{
+    const int R = GetRValue(c), G = GetGValue(c), B = GetBValue(c);
+    const int cMax = std::max({R, G, B});
+    const int cMin = std::min({R, G, B});
+    const int sum = cMax + cMin;
+    const int L = (sum * HLSMAX + RGBMAX) / (2 * RGBMAX);
+    int H = HUE_UNDEFINED;
+    int S = 0;
+    if (cMax != cMin) {
+        const int d = cMax - cMin;
+        if (L <= HLSMAX / 2)
+            S = (d * HLSMAX + sum / 2) / sum;
+        else
+            S = (d * HLSMAX + (2 * RGBMAX - sum) / 2) / (2 * RGBMAX - sum);
+        const int Rdelta = ((cMax - R) * (HLSMAX / 6) + d / 2) / d;
+        const int Gdelta = ((cMax - G) * (HLSMAX / 6) + d / 2) / d;
+        const int Bdelta = ((cMax - B) * (HLSMAX / 6) + d / 2) / d;
+        if (R == cMax)
+            H = Bdelta - Gdelta;
+        else if (G == cMax)
+            H = HLSMAX / 3 + Rdelta - Bdelta;
+        else
+            H = 2 * HLSMAX / 3 + Gdelta - Rdelta;
+        H = wrapHue(H);
+    }
+    hls.H = quint8(H);
+    hls.L = quint8(L);
+    hls.S = quint8(S);
+}
+
+int HueToRGB(int lo, int hi, int hue)
+{
+    hue = wrapHue(hue);
+    if (hue < HLSMAX / 6)
+        return lo + ((hi - lo) * hue + HLSMAX / 12) / (HLSMAX / 6);
+    if (hue < HLSMAX / 2)
+        return hi;
+    if (hue < 2 * HLSMAX / 3)
+        return lo + ((hi - lo) * (2 * HLSMAX / 3 - hue) + HLSMAX / 12) / (HLSMAX / 6);
+    return lo;
+}
+
+ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S)
+{
+    if (S == 0) {
+        const int grey = (L * RGBMAX) / HLSMAX;
+        return RGB(quint8(grey), quint8(grey), quint8(grey));
+    }
+    int magic2;
+    if (L <= HLSMAX / 2)
+        magic2 = (L * (S + HLSMAX) + HLSMAX / 2) / HLSMAX;
+    else
+        magic2 = L + S - (L * S + HLSMAX / 2) / HLSMAX;
+    const int magic1 = 2 * L - magic2;
+    const int r = (HueToRGB(magic1, magic2, H + HLSMAX / 3) * RGBMAX + HLSMAX / 2) / HLSMAX;
+    const int g = (HueToRGB(magic1, magic2, H) * RGBMAX + HLSMAX / 2) / HLSMAX;
+    const int b = (HueToRGB(magic1, magic2, H - HLSMAX / 3) * RGBMAX + HLSMAX / 2) / HLSMAX;
+    return RGB(quint8(r), quint8(g), quint8(b));
+}

@@ -1,0 +1,30 @@
+#include "codec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+constexpr const char *kCodePage = "windows-1250";
+}
+
+QString DecodeCp1250(QByteArrayView bytes)
+{
+    QStringDecoder decoder(kCodePage);
+    return decoder.decode(bytes);
+}
+
+std::optional<QByteArray> EncodeCp1250(QStringView text)
+{
+    QStringEncoder encoder(kCodePage);
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+bool Cp1250CanEncode(QChar ch)
+{
+    if (ch.isSurrogate())
+        return false;
+    return EncodeCp1250(QStringView(&ch, 1)).has_value();
+}

@@ -1,0 +1,32 @@
+#include "conversionerror.h"
+
+#include "stylerecords.h"
+
+namespace {
+QString describe(ConversionError::Kind kind, const QString &text)
+{
+    switch (kind) {
+    case ConversionError::Kind::Integer:
+        return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    case ConversionError::Kind::Float:
+        return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    case ConversionError::Kind::StyleNumber:
+        return QStringLiteral("'%1' is not a valid style number (0 to %2)").arg(text).arg(kMaxStyleNumber);
+    case ConversionError::Kind::ColorStyleRef:
+        return QStringLiteral("'%1' names a colour style beyond the defined ones").arg(text);
+    }
+    return text;
+}
+}
+
+ConversionError::ConversionError(Kind kind, const QString &text, int line)
+    : std::runtime_error(QStringLiteral("%1 (line %2)").arg(describe(kind, text)).arg(line).toStdString())
+    , m_kind(kind)
+    , m_text(text)
+    , m_line(line)
+{
+}
+
+QString ConversionError::message() const { return describe(m_kind, m_text); }
+
+QString ConversionError::fullMessage() const { return QString::fromStdString(what()); }

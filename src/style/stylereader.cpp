@@ -1,0 +1,299 @@
+#include "stylereader.h"
+
+#include "intparse.h"
+#include "textutil.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr qsizetype kMaxValueLength = 255;
+
+struct ColorName {
+    const char16_t *name;
+    ColorValue value;
+};
+
+constexpr std::array<ColorName, 15> kColorNames = {{
+    {u"MAROON", 0x000080}, {u"GREEN", 0x008000}, {u"OLIVE", 0x008080},   {u"NAVY", 0x800000},
+    {u"PURPLE", 0x800080}, {u"TEAL", 0x808000},  {u"GRAY", 0x808080},    {u"SILVER", 0xC0C0C0},
+    {u"LIME", 0x00FF00},   {u"YELLOW", 0x00FFFF}, {u"BLUE", 0xFF0000},   {u"FUCHSIA", 0xFF00FF},
+    {u"AQUA", 0xFFFF00},   {u"WHITE", 0xFFFFFF}, {u"RED", 0x0000FF},
+}};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qint32 intValue(QStringView value, int line)
+{
+    if (auto v = ParseInt(value))
+        return *v;
+    throw ConversionError(ConversionError::Kind::Integer, value.toString(), line);
+}
+
+void applyColorKey(TColorRec &rec, const QString &key, QStringView value, int line)
+{
+    if (key == u"SNAME")
+        rec.SName = value.toString();
+    else if (key == u"COLOR")
+        rec.Color = ParseStyleColor(value, nullptr, line);
+}
+
+void applyFontKey(TFontRec &rec, const QString &key, QStringView value, const TColorList *colors, int line)
+{
+    if (key == u"NAME")
+        rec.Name = value.toString();
+    else if (key == u"CHARSET")
+        rec.Charset = quint8(intValue(value, line) & 0xFF);
+    else if (key == u"SNAME")
+        rec.SName = value.toString();
+    else if (key == u"SIZE") {
+        rec.Size = intValue(value, line);
+        rec.Height = FontHeightForSize(rec.Size);
+    } else if (key == u"STYLE")
+        rec.Style = ParseFontStyle(value);
+    else if (key == u"COLOR")
+        rec.Color = ParseStyleColor(value, colors, line);
+    else if (key == u"REFCOLOR")
+        rec.RefColor = ParseStyleColor(value, colors, line);
+    else if (key == u"REFSTYLE")
+        rec.RefStyle = ParseFontStyle(value);
+    else if (key == u"BKCOLOR")
+        rec.BkColor = ParseStyleColor(value, colors, line);
+    else if (key == u"SHDWCOLOR")
+        rec.ShdwColor = ParseStyleColor(value, colors, line);
+    else if (key == u"SHDWOFFSX")
+        rec.ShdwOffsX = intValue(value, line);
+    else if (key == u"SHDWOFFSY")
+        rec.ShdwOffsY = intValue(value, line);
+}
+
+void applyParKey(TParStyle &rec, const QString &key, QStringView value, int line)
+{
+    if (key == u"SNAME")
+        rec.SName = value.toString();
+    else if (key == u"FONT")
+        rec.Font = intValue(value, line);
+    else if (key == u"ALIGN")
+        rec.Align = ParseAlign(value);
+    else if (key == u"LINEGAP")
+        rec.LineGap = intValue(value, line);
+    else if (key == u"CHARGAP") {
+        auto gap = ParseCharGap(value);
+        if (!gap)
+            throw ConversionError(ConversionError::Kind::Float, value.toString(), line);
+        rec.CharGap = *gap;
+    } else if (key == u"SPBEFORE")
+        rec.SpBefore = intValue(value, line);
+    else if (key == u"SPAFTER")
+        rec.SpAfter = intValue(value, line);
+    else if (key == u"MARGLEFT")
+        rec.MargLeft = intValue(value, line);
+    else if (key == u"MARGRIGHT")
+        rec.MargRight = intValue(value, line);
+    else if (key == u"FIRSTLEFT")
+        rec.FirstLeft = intValue(value, line);
+    else if (key == u"TABL")
+        rec.Tabs = value.left(kMaxTabsLength).toString();
+}
+
+// Reads the body of a section from lines[i] on, handing every key line to
+// apply(key, value, line). Stops after an empty line (consumed) or before a
+// line that begins with "[" (given back to the header loop).
+template <class Apply>
+void readBody(const QStringList &lines, qsizetype &i, Apply apply)
+{
+    while (i < lines.size()) {
+        const QString &line = lines[i];
+        ++i;
+        if (line.isEmpty())
+            return;
+        if (line.front() == u'[') {
+            --i;
+            return;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString key = AsciiUpper(TrimBlanks(QStringView(line).left(eq)));
+        const QStringView value = TrimBlanks(QStringView(line).mid(eq + 1).left(kMaxValueLength));
+        apply(key, value, int(i));
+    }
+}
+
+} // namespace
+
+void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars)
+{
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        const QString &line = lines[i];
+        ++i;
+        const int headerLine = int(i);
+        if (line.size() < 2 || line.front() != u'[' || line.back() != u']')
+            continue;
+        const QString inner = AsciiUpper(QStringView(line).mid(1, line.size() - 2));
+        if (inner.isEmpty())
+            continue;
+        const QChar kind = inner.front();
+        if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars)))
+            continue;
+
+        const QString numberText = inner.mid(1);
+        const qint32 number = intValue(numberText, headerLine);
+        if (number < 0 || number > kMaxStyleNumber)
+            throw ConversionError(ConversionError::Kind::StyleNumber, numberText, headerLine);
+
+        if (kind == u'C') {
+            auto rec = std::make_unique<TColorRec>();
+            readBody(lines, i, [&](const QString &key, QStringView value, int ln) {
+                applyColorKey(*rec, key, value, ln);
+            });
+            colors->place(number, std::move(rec));
+        } else if (kind == u'F') {
+            auto rec = std::make_unique<TFontRec>();
+            readBody(lines, i, [&](const QString &key, QStringView value, int ln) {
+                applyFontKey(*rec, key, value, colors, ln);
+            });
+            fonts->place(number, std::move(rec));
+        } else {
+            auto rec = std::make_unique<TParStyle>();
+            rec->SName = QString::number(number);
+            readBody(lines, i, [&](const QString &key, QStringView value, int ln) {
+                applyParKey(*rec, key, value, ln);
+            });
+            pars->place(number, std::move(rec));
+        }
+    }
+}
+
+ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line)
+{
+    if (value.isEmpty())
+        return 0;
+    if (colors) {
+        if ((value[0] == u'C' || value[0] == u'c') && value.size() >= 2 && isDigit(value[1])) {
+            const qint32 k = intValue(value.mid(1), line);
+            if (k >= colors->count())
+                throw ConversionError(ConversionError::Kind::ColorStyleRef, value.toString(), line);
+            if (const TColorRec *rec = colors->at(k))
+                return rec->Color;
+        }
+        for (int n = 0; n < colors->count(); ++n) {
+            const TColorRec *rec = colors->at(n);
+            if (rec && rec->SName.compare(value, Qt::CaseInsensitive) == 0)
+                return rec->Color;
+        }
+    }
+    if (auto v = ParseInt(value))
+        return *v;
+    if (auto v = ColorNameValue(value))
+        return *v;
+    return 0;
+}
+
+FontStyleFlags ParseFontStyle(QStringView value)
+{
+    if (value.size() < 3)
+        return 0;
+    const QString inner = AsciiUpper(value.mid(1, value.size() - 2));
+    FontStyleFlags flags = 0;
+    for (QStringView piece : QStringView(inner).split(u',')) {
+        piece = TrimBlanks(piece);
+        if (piece == u"BOLD")
+            flags |= fsBold;
+        else if (piece == u"ITALIC")
+            flags |= fsItalic;
+        else if (piece == u"UNDERLINE")
+            flags |= fsUnderline;
+        else if (piece == u"STRIKEOUT")
+            flags |= fsStrikeOut;
+    }
+    return flags;
+}
+
+ParAlign ParseAlign(QStringView value)
+{
+    const QString word = AsciiUpper(value);
+    if (word == u"CENTER")
+        return paCenter;
+    if (word == u"RIGHT")
+        return paRight;
+    if (word == u"JUSTIFY")
+        return paJustify;
+    if (word == u"FJUSTIFY")
+        return paFJustify;
+    if (word == u"INLINE")
+        return paInline;
+    return paLeft;
+}
+
+std::optional<double> ParseCharGap(QStringView value)
+{
+    // Checked by hand so that only this syntax passes (no "inf", no "0x"),
+    // then converted independently of any locale.
+    std::string s;
+    qsizetype i = 0;
+    const qsizetype n = value.size();
+    if (i < n && (value[i] == u'+' || value[i] == u'-')) {
+        if (value[i] == u'-')
+            s += '-';
+        ++i;
+    }
+    int digits = 0;
+    for (; i < n && isDigit(value[i]); ++i, ++digits)
+        s += char(value[i].unicode());
+    if (i < n && (value[i] == u'.' || value[i] == u',')) {
+        s += '.';
+        for (++i; i < n && isDigit(value[i]); ++i, ++digits)
+            s += char(value[i].unicode());
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (value[i] == u'e' || value[i] == u'E')) {
+        s += 'e';
+        ++i;
+        if (i < n && (value[i] == u'+' || value[i] == u'-'))
+            s += char(value[i++].unicode());
+        int expDigits = 0;
+        for (; i < n && isDigit(value[i]); ++i, ++expDigits)
+            s += char(value[i].unicode());
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    double result = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
+    if (ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return result;
+}
+
+std::optional<ColorValue> ColorNameValue(QStringView name)
+{
+    for (const ColorName &entry : kColorNames)
+        if (AsciiEqualsIgnoreCase(name, QStringView(entry.name)))
+            return entry.value;
+    return std::nullopt;
+}
+
+ColorValue ParseColorText(QStringView text)
+{
+    if (auto v = ColorNameValue(text))
+        return *v;
+    if (text.isEmpty())
+        return 0;
+    if (text[0] == u'C' || text[0] == u'c') {
+        if (auto k = ParseInt(text.mid(1)))
+            return ColorValue(-qint64(*k) - 1);
+        return 0;
+    }
+    if (text[0] == u'#') {
+        // #RRGGBB reassembled as $BBGGRR; missing characters are simply absent.
+        const QString hex = u'$' + text.mid(5, 2).toString() + text.mid(3, 2).toString() + text.mid(1, 2).toString();
+        return ParseInt(hex).value_or(0);
+    }
+    return ParseInt(text).value_or(0);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The reader of style text: sections [C n], [F n] and [P n] with key=value
+// lines, into the three style lists.
+#include "conversionerror.h"
+#include "stylerecords.h"
+
+#include <QStringList>
+#include <optional>
+
+// Parses the lines into the lists; a list that is null makes its sections
+// skipped with their bodies. The lists are not emptied: records are placed
+// into what they hold. Throws ConversionError at the first malformed number
+// (line numbers count from 1 in lines); sections completed before it stay.
+void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars);
+
+// The reader's colour syntax. colors is the colour list for font sections
+// (references "C<k>" and style names), null for colour sections.
+// Throws ConversionError (with line) for a malformed or too large C<k>.
+ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line = 0);
+
+// "[BOLD,ITALIC]" and the like: the first and last character are dropped.
+FontStyleFlags ParseFontStyle(QStringView value);
+
+// LEFT, CENTER, RIGHT, JUSTIFY, FJUSTIFY, INLINE; anything else is LEFT.
+ParAlign ParseAlign(QStringView value);
+
+// CHARGAP: a decimal number with "." or "," as separator, optional sign and
+// exponent. Nothing on malformed text.
+std::optional<double> ParseCharGap(QStringView value);
+
+// The colour names (MAROON ... SILVER), any letter case.
+std::optional<ColorValue> ColorNameValue(QStringView name);
+
+// The lenient syntax of pasted colour text; never fails (unknown text is 0).
+ColorValue ParseColorText(QStringView text);
