@@ -1,0 +1,136 @@
+#include "langtable.h"
+
+#include "intparse.h"
+#include "settingsstore.h"
+#include "lines.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString kDefaultSettingsKey = QStringLiteral("Software\\Kestrane\\Sorvak\\");
+const QString kOldSettingsKey = QStringLiteral("Software\\Kestrane\\Sorvak2");
+const QString kDefaultCode = QStringLiteral("HUN");
+
+struct LanguageState {
+    QString programFolder;
+    QString settingsKey = kDefaultSettingsKey;
+    bool settingsKeySwitched = false;
+    QString code = kDefaultCode;
+    QStringList table;
+    int charset = 0;
+};
+
+LanguageState &state()
+{
+    static LanguageState s;
+    return s;
+}
+
+// The code becomes part of a file name, so only plain names are taken.
+bool isUsableCode(QStringView code)
+{
+    if (code.isEmpty())
+        return false;
+    for (QChar c : code) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_'
+            || u == u'-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+}
+
+QString SettingsKey() { return state().settingsKey; }
+QString LangCode() { return state().code; }
+const QStringList &LangTable() { return state().table; }
+int LangCharset() { return state().charset; }
+
+QString LangText(const QString &id, const QString &def)
+{
+    QString text;
+    for (const QString &line : state().table) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        if (QStringView(line).left(eq).compare(id, Qt::CaseInsensitive) == 0) {
+            text = line.mid(eq + 1);
+            break;
+        }
+    }
+    if (text.isEmpty())
+        text = def;
+    text.replace(u'|', u'\r');
+    return text;
+}
+
+void ReadLanguageSetting()
+{
+    LanguageState &s = state();
+    const SettingsStore store = SettingsStore::System();
+    bool open = store.HasKey(s.settingsKey);
+    if (!open && !s.settingsKeySwitched && store.HasKey(kOldSettingsKey)) {
+        s.settingsKey = kOldSettingsKey;
+        s.settingsKeySwitched = true;
+        open = true;
+    }
+    if (open) {
+        const std::optional<QString> id = store.Value(s.settingsKey, u"LanguageID");
+        if (id && isUsableCode(*id))
+            s.code = *id;
+    }
+    LoadLanguage(s.code);
+}
+
+QStringList LanguageFileCandidates(const QString &code)
+{
+    const QString folder = state().programFolder;
+    const QString name = QStringLiteral("Sorvak2_") + code + QStringLiteral(".lng");
+    return {folder + u'/' + name, folder + QStringLiteral("/Program/") + name,
+            QDir::cleanPath(folder + QStringLiteral("/../share/sorvak/") + name)};
+}
+
+void LoadLanguageText(const QString &text)
+{
+    LanguageState &s = state();
+    s.table = SplitLines(text);
+    // Stable, so lines that differ only in case keep the file's order.
+    std::stable_sort(s.table.begin(), s.table.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    s.charset = ParseInt(LangText(QStringLiteral("CharSet"), QStringLiteral("238"))).value_or(238);
+}
+
+void LoadLanguage(const QString &code)
+{
+    LanguageState &s = state();
+    if (!isUsableCode(code))
+        return;   // never part of a file name, never the program's code
+    s.code = code;
+    for (const QString &path : LanguageFileCandidates(code)) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        const std::optional<QString> text = ReadTextFile(path, nullptr);
+        if (text)
+            LoadLanguageText(*text);
+        else
+            s.charset = 238;   // unreadable file: the table keeps what it held
+        return;
+    }
+}
+
+void InitLanguage(const QString &programFilePath)
+{
+    LanguageState &s = state();
+    s = LanguageState{};
+    s.programFolder = QFileInfo(programFilePath).absolutePath();
+    ReadLanguageSetting();
+}
+
+void FreeLanguage()
+{
+    state() = LanguageState{};
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The language table: every text a window shows is asked for by an
+// identifier together with its built-in Hungarian default. The texts come from
+// the language file Sorvak2_<code>.lng (Windows-1250), chosen by the language
+// code in the settings store. Set up once before any window exists; read-only
+// afterwards. Before set-up (and after FreeLanguage) every lookup gives its default.
+#include <QString>
+#include <QStringList>
+
+// The settings key under which LanguageID is read; starts as
+// "Software\Kestrane\Sorvak\" and is switched once to the older
+// "Software\Kestrane\Sorvak2" when only that one exists.
+QString SettingsKey();
+// The language code; "HUN" unless the settings name another one.
+QString LangCode();
+// The loaded language file's lines, sorted without regard to case.
+const QStringList &LangTable();
+// Low byte: the character set of the windows' fonts. 0 when no language file
+// was found, 238 when the file gives no usable CharSet.
+int LangCharset();
+
+// The text for id: the first table line (after the sort) whose part before
+// its first '=' equals id without regard to case, else def when that text is
+// empty; every '|' becomes a carriage return.
+QString LangText(const QString &id, const QString &def);
+
+// Reads LanguageID from the settings store (a value that is empty or holds
+// anything but ASCII letters, digits, '_' and '-' is ignored, since the code
+// becomes part of a file name), then loads the language file of LangCode().
+void ReadLanguageSetting();
+
+// Finds, loads and sorts the language file for code, looking next to the
+// program, then in its Program subfolder, then in ../share/sorvak/ beside the
+// program's folder; sets LangCharset. With no file there, the table and the
+// charset stay as they are. A code that is no plain name is ignored.
+void LoadLanguage(const QString &code);
+
+// The whole start-up sequence: remembers the program file (its folder is where
+// language files are looked for), gives SettingsKey its default, empties the
+// table, sets the code to "HUN" and runs ReadLanguageSetting.
+void InitLanguage(const QString &programFilePath);
+
+// Frees the table and returns to the state before InitLanguage.
+void FreeLanguage();
+
+// The three places LoadLanguage looks for a code's file, in order.
+QStringList LanguageFileCandidates(const QString &code);
+
+// What LoadLanguage does with a file's text once read: split into lines,
+// sorted, CharSet taken from it. Used by tests and the fuzz target too.
+void LoadLanguageText(const QString &text);

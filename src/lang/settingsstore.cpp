@@ -1,0 +1,113 @@
+#include "settingsstore.h"
+
+#include "lines.h"
+#include "textutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kConfigRelativePath = QStringLiteral("Kestrane/Sorvak.conf");
+
+QStringView withoutTrailingBackslash(QStringView key)
+{
+    return key.endsWith(u'\\') ? key.chopped(1) : key;
+}
+
+bool sameKey(QStringView a, QStringView b)
+{
+    return QStringView(withoutTrailingBackslash(a)).compare(withoutTrailingBackslash(b), Qt::CaseInsensitive) == 0;
+}
+
+// Whether key lies at or below parent ("A\B" is below "a").
+bool atOrBelow(QStringView key, QStringView parent)
+{
+    parent = withoutTrailingBackslash(parent);
+    key = withoutTrailingBackslash(key);
+    if (key.size() < parent.size())
+        return false;
+    if (key.left(parent.size()).compare(parent, Qt::CaseInsensitive) != 0)
+        return false;
+    return key.size() == parent.size() || key[parent.size()] == u'\\';
+}
+}
+
+QString SettingsStore::FindConfigFile()
+{
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(dir))
+            continue;
+        const QString path = dir + u'/' + kConfigRelativePath;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+SettingsStore SettingsStore::System()
+{
+    SettingsStore store;
+    const QString path = FindConfigFile();
+    if (!path.isEmpty())
+        store.LoadFile(path);
+    return store;
+}
+
+bool SettingsStore::LoadFile(const QString &path)
+{
+    m_keys.clear();
+    m_entries.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    LoadText(QString::fromUtf8(bytes));
+    return true;
+}
+
+void SettingsStore::LoadText(QStringView text)
+{
+    m_keys.clear();
+    m_entries.clear();
+    QString section;
+    bool inSection = false;
+    for (const QString &rawLine : SplitLines(text)) {
+        const QStringView line = TrimBlanks(rawLine);
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = withoutTrailingBackslash(TrimBlanks(line.mid(1, line.size() - 2))).toString();
+            inSection = true;
+            m_keys.append(section);
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!inSection || eq <= 0)
+            continue;
+        m_entries.append({section, TrimBlanks(line.left(eq)).toString(), TrimBlanks(line.mid(eq + 1)).toString()});
+    }
+}
+
+bool SettingsStore::HasKey(QStringView keyPath) const
+{
+    if (withoutTrailingBackslash(keyPath).isEmpty())
+        return false;
+    for (const QString &key : m_keys)
+        if (atOrBelow(key, keyPath))
+            return true;
+    return false;
+}
+
+std::optional<QString> SettingsStore::Value(QStringView keyPath, QStringView name) const
+{
+    for (const Entry &e : m_entries)
+        if (sameKey(e.key, keyPath) && QStringView(e.name).compare(name, Qt::CaseInsensitive) == 0)
+            return e.value;
+    return std::nullopt;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The program's settings, kept where a Windows program keeps them in the
+// registry under HKEY_LOCAL_MACHINE: a text file Kestrane/Sorvak.conf in one
+// of the folders of $XDG_CONFIG_DIRS (default /etc/xdg), the first found wins.
+//
+//     [Software\Kestrane\Sorvak]
+//     LanguageID=ENG
+//
+// Sections are key paths; they match without regard to letter case and to a
+// trailing backslash, as registry keys do. Lines are name=value; names match
+// without regard to case, blanks and control characters around names and
+// values are dropped. Lines starting with ';' or '#' and lines that are neither
+// a section nor name=value are ignored. The file is UTF-8. The program only reads it.
+#include <QList>
+#include <QString>
+#include <optional>
+
+class SettingsStore {
+public:
+    SettingsStore() = default;
+
+    // The file that holds the settings: Kestrane/Sorvak.conf in the first
+    // folder of $XDG_CONFIG_DIRS that has it (relative entries are skipped, as
+    // the XDG rules ask); empty when none has it.
+    static QString FindConfigFile();
+
+    // The store of FindConfigFile(); empty when there is none or it cannot be read.
+    static SettingsStore System();
+
+    // Reads a settings file; false (and an empty store) when it cannot be read.
+    bool LoadFile(const QString &path);
+    // Takes the settings from text in the file's format.
+    void LoadText(QStringView text);
+
+    // Whether the key exists: a section names it or a key below it, as a
+    // registry key exists while it has subkeys.
+    bool HasKey(QStringView keyPath) const;
+
+    // The value of name under the key; the first definition wins when a file
+    // defines it twice.
+    std::optional<QString> Value(QStringView keyPath, QStringView name) const;
+
+private:
+    struct Entry {
+        QString key;   // without its trailing backslash
+        QString name;
+        QString value;
+    };
+    QStringList m_keys;    // every section seen, without trailing backslash
+    QList<Entry> m_entries;
+};

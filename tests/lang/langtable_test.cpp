@@ -1,0 +1,263 @@
+#include "langtable.h"
+
+#include "codec.h"
+#include "langtestutil.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kTitle = QStringLiteral("Stílus szerkesztő");
+
+// A program folder of its own (root/bin/sorvak-style-editor) and a settings
+// folder (root/etc) for each test; nothing outside the temporary folder is read.
+class LanguageFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        QDir().mkpath(bin());
+        m_configDirs = std::make_unique<ScopedConfigDirs>(m_root.filePath("etc").toLocal8Bit());
+    }
+    void TearDown() override { FreeLanguage(); }
+
+    QString bin() const { return m_root.filePath("bin"); }
+    QString program() const { return bin() + QStringLiteral("/sorvak-style-editor"); }
+
+    void writeLang(const QString &relativePath, const QString &text)
+    {
+        const std::optional<QByteArray> bytes = EncodeCp1250(text);
+        ASSERT_TRUE(bytes.has_value());
+        WriteTestFile(m_root.filePath(relativePath), *bytes);
+    }
+    void writeSettings(const QByteArray &text) { WriteTestFile(m_root.filePath("etc/Kestrane/Sorvak.conf"), text); }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<ScopedConfigDirs> m_configDirs;
+};
+}
+
+TEST(LangTextBeforeSetUp, givesDefaultsWithBarsAsCarriageReturns)
+{
+    FreeLanguage();
+    EXPECT_EQ(LangText("3000", "Stílus szerkesztő"), QStringLiteral("Stílus szerkesztő"));
+    EXPECT_EQ(LangText("3005", "&Igen|&Nem|&Mégsem"), QStringLiteral("&Igen\r&Nem\r&Mégsem"));
+    EXPECT_EQ(LangCharset(), 0);
+    EXPECT_EQ(LangCode(), QStringLiteral("HUN"));
+    EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak\\"));
+}
+
+TEST_F(LanguageFolder, noLanguageFile_givesDefaultsAndCharsetZero)
+{
+    InitLanguage(program());
+    EXPECT_EQ(LangText("3000", kTitle), kTitle);
+    EXPECT_EQ(LangCharset(), 0);
+    EXPECT_TRUE(LangTable().isEmpty());
+    EXPECT_EQ(LangCode(), QStringLiteral("HUN"));
+}
+
+TEST_F(LanguageFolder, fileLines_giveTextOrDefault)
+{
+    struct Case {
+        const char *name;
+        QString file;
+        QString expected;
+    } cases[] = {
+        {"plain entry", "3000=Style editor\r\n", "Style editor"},
+        {"empty entry gives default", "3000=\r\n", kTitle},
+        {"blank before the sign is part of the identifier", "3000 =Style editor\r\n", kTitle},
+        {"text keeps its blanks", "3000= Style editor \r\n", " Style editor "},
+        {"only the first sign separates", "3000=a=b\r\n", "a=b"},
+        {"bar becomes carriage return", "3000=Style|editor\r\n", "Style\reditor"},
+        {"LF and CR line ends", "x=1\n3000=LF\rCharSet=1\n", "LF"},
+        {"line without sign defines nothing", "3000\r\n", kTitle},
+        {"text in code page", "3000=Árvíztűrő tükörfúrógép\r\n", "Árvíztűrő tükörfúrógép"},
+        {"duplicate resolved by the sort", "3000=Szerkesztő\r\n3000=Kiadó\r\n", "Kiadó"},
+        {"duplicate sorted without regard to case", "3000=b\r\n3000=A\r\n", "A"},
+    };
+    for (const Case &c : cases) {
+        writeLang("bin/Sorvak2_HUN.lng", c.file);
+        InitLanguage(program());
+        EXPECT_EQ(LangText("3000", kTitle), c.expected) << c.name;
+    }
+}
+
+TEST_F(LanguageFolder, identifiersMatchWithoutCase_hungarianLettersToo)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "charset=204\r\nÁRVÍZ=flood\r\nőr=guard\r\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCharset(), 204);
+    EXPECT_EQ(LangText("árvíz", "-"), QStringLiteral("flood"));
+    EXPECT_EQ(LangText("ŐR", "-"), QStringLiteral("guard"));
+    EXPECT_EQ(LangText("OR", "-"), QStringLiteral("-"));
+}
+
+TEST_F(LanguageFolder, rawCodePageBytes_areDecoded)
+{
+    // 0xC1 = Á, 0xF5 = ő, 0xFB = ű in Windows-1250.
+    WriteTestFile(m_root.filePath("bin/Sorvak2_HUN.lng"), QByteArray("\xC1=\xF5\xFB\r\n"));
+    InitLanguage(program());
+    EXPECT_EQ(LangText("á", "-"), QStringLiteral("őű"));
+}
+
+TEST_F(LanguageFolder, charsetEntry)
+{
+    struct Case {
+        QString file;
+        int expected;
+    } cases[] = {
+        {"3000=x\r\n", 238},      // no CharSet line
+        {"CharSet=x\r\n", 238},   // not an integer
+        {"CharSet=\r\n", 238},    // empty entry: the default 238
+        {"CharSet=186\r\n", 186},
+        {"CharSet=$CC\r\n", 204}, // the program's integer syntax
+        {"CharSet=0\r\n", 0},
+    };
+    for (const Case &c : cases) {
+        writeLang("bin/Sorvak2_HUN.lng", c.file);
+        InitLanguage(program());
+        EXPECT_EQ(LangCharset(), c.expected) << c.file.toStdString();
+    }
+}
+
+TEST_F(LanguageFolder, tableIsSortedWithoutRegardToCase)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "b=2\r\nA=1\r\nc=3\r\n; note\r\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangTable(), QStringList({"; note", "A=1", "b=2", "c=3"}));
+}
+
+TEST_F(LanguageFolder, placesAreTriedInOrder)
+{
+    struct Case {
+        const char *name;
+        std::vector<const char *> files;   // each file's text is its own path
+        QString expected;
+    } cases[] = {
+        {"next to the program wins", {"bin/Sorvak2_HUN.lng", "bin/Program/Sorvak2_HUN.lng", "share/sorvak/Sorvak2_HUN.lng"},
+         "bin/Sorvak2_HUN.lng"},
+        {"Program subfolder as fallback", {"bin/Program/Sorvak2_HUN.lng", "share/sorvak/Sorvak2_HUN.lng"},
+         "bin/Program/Sorvak2_HUN.lng"},
+        {"installed layout last", {"share/sorvak/Sorvak2_HUN.lng"}, "share/sorvak/Sorvak2_HUN.lng"},
+        {"file name is case-sensitive", {"bin/sorvak2_hun.lng"}, "-"},
+    };
+    for (const Case &c : cases) {
+        QDir(m_root.filePath("bin")).removeRecursively();
+        QDir(m_root.filePath("share")).removeRecursively();
+        for (const char *file : c.files)
+            writeLang(file, QStringLiteral("where=") + QString::fromLatin1(file) + QStringLiteral("\r\n"));
+        QDir().mkpath(bin());
+        InitLanguage(program());
+        EXPECT_EQ(LangText("where", "-"), c.expected) << c.name;
+        EXPECT_EQ(LangCharset(), c.expected == "-" ? 0 : 238) << c.name;
+    }
+}
+
+TEST_F(LanguageFolder, languageIdFromSettings_choosesFile)
+{
+    writeSettings("[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n");
+    writeLang("bin/Sorvak2_ENG.lng", "3000=Style editor\r\n");
+    writeLang("bin/Sorvak2_HUN.lng", "3000=Magyar\r\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("ENG"));
+    EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Style editor"));
+    EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak\\"));
+}
+
+TEST_F(LanguageFolder, codeWithoutFile_keepsCodeAndDefaults)
+{
+    writeSettings("[Software\\Kestrane\\Sorvak]\nLanguageID=GER\n");
+    writeLang("bin/Sorvak2_HUN.lng", "3000=Magyar\r\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("GER"));
+    EXPECT_EQ(LangText("3000", kTitle), kTitle);
+    EXPECT_EQ(LangCharset(), 0);
+}
+
+TEST_F(LanguageFolder, unusableLanguageId_isIgnored)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "3000=Magyar\r\n");
+    writeLang("x.lng", "3000=Escaped\r\n");
+    writeLang("bin/Sorvak2_..lng", "3000=Dot\r\n");
+    for (const char *id : {"../../x", "", ".", "EN G", "ÁRV", "a/b", "a\\b"}) {
+        writeSettings(QByteArray("[Software\\Kestrane\\Sorvak]\nLanguageID=") + id + "\n");
+        InitLanguage(program());
+        EXPECT_EQ(LangCode(), QStringLiteral("HUN")) << id;
+        EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Magyar")) << id;
+    }
+    writeSettings("[Software\\Kestrane\\Sorvak]\nLanguageID=en_GB-2\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("en_GB-2"));
+}
+
+TEST_F(LanguageFolder, loadLanguage_unusableCode_changesNothing)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "3000=Magyar\r\n");
+    InitLanguage(program());
+    LoadLanguage("../HUN");
+    EXPECT_EQ(LangCode(), QStringLiteral("HUN"));
+    EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Magyar"));
+}
+
+TEST_F(LanguageFolder, olderSettingsKey_isTakenOnlyWhenNewOneIsMissing)
+{
+    writeLang("bin/Sorvak2_ENG.lng", "3000=English\r\n");
+    writeLang("bin/Sorvak2_GER.lng", "3000=Deutsch\r\n");
+
+    writeSettings("[SOFTWARE\\Kestrane\\Sorvak2\\]\nLanguageID=ENG\n");
+    InitLanguage(program());
+    EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak2"));
+    EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("English"));
+
+    // Once switched, the key stays so for the run, even when read again.
+    writeSettings("[Software\\Kestrane\\Sorvak]\nLanguageID=GER\n[Software\\Kestrane\\Sorvak2]\nLanguageID=ENG\n");
+    ReadLanguageSetting();
+    EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak2"));
+    EXPECT_EQ(LangCode(), QStringLiteral("ENG"));
+
+    // A new start-up with both keys reads the current one.
+    InitLanguage(program());
+    EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak\\"));
+    EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Deutsch"));
+}
+
+TEST_F(LanguageFolder, keyWithoutLanguageId_keepsHun)
+{
+    writeSettings("[Software\\Kestrane\\Sorvak]\nOther=ENG\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("HUN"));
+    EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak\\"));
+}
+
+TEST_F(LanguageFolder, unreadableFile_givesCharset238AndKeepsTable)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "3000=Magyar\r\nCharSet=204\r\n");
+    InitLanguage(program());
+    const QString eng = m_root.filePath("bin/Sorvak2_ENG.lng");
+    writeLang("bin/Sorvak2_ENG.lng", "3000=English\r\n");
+    QFile::setPermissions(eng, QFileDevice::Permissions());
+    if (QFile(eng).open(QIODevice::ReadOnly)) {
+        // Permissions do not stop this user (root): a file that opens but
+        // fails on reading does (offset 0 of the process's memory is unmapped).
+        QFile::remove(eng);
+        ASSERT_TRUE(QFile::link("/proc/self/mem", eng));
+        QFile probe(eng);
+        if (!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() == QFileDevice::NoError))
+            GTEST_SKIP() << "no unreadable file can be made here";
+    }
+    LoadLanguage("ENG");
+    EXPECT_EQ(LangCode(), QStringLiteral("ENG"));
+    EXPECT_EQ(LangCharset(), 238);
+    EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Magyar"));
+}
+
+TEST_F(LanguageFolder, freeLanguage_returnsToDefaults)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "3000=Magyar\r\n");
+    InitLanguage(program());
+    ASSERT_EQ(LangText("3000", kTitle), QStringLiteral("Magyar"));
+    FreeLanguage();
+    EXPECT_EQ(LangText("3000", kTitle), kTitle);
+    EXPECT_EQ(LangCharset(), 0);
+}
