@@ -1,0 +1,18 @@
+#include "beep.h"
+
+#include <QApplication>
+
+namespace {
+int beepCount = 0;
+}
+
+void Beep()
+{
+    ++beepCount;
+    QApplication::beep();
+}
+
+int BeepCount()
+{
+    return beepCount;
+}

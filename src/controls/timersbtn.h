@@ -1,0 +1,70 @@
+#pragma once
+// One half of the spin button: a push button that never takes the focus,
+// draws a glyph, repeats its click while held pressed and can draw a focus
+// frame for the spin button that owns it.
+#include <QAbstractButton>
+#include <QImage>
+#include <functional>
+
+class QTimer;
+
+class TmTimerSBtn : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum TRepeatFlag {
+        FocusFrame = 0x1,   // draw the dotted focus frame
+        AllowRepeat = 0x2,  // a press starts auto-repeat
+    };
+    Q_DECLARE_FLAGS(TRepeatFlags, TRepeatFlag)
+
+    static constexpr int FirstRepeatDelay = 400;  // ms from the press to the first repeat
+    static constexpr int RepeatInterval = 100;    // ms between further repeats
+
+    explicit TmTimerSBtn(QWidget *parent = nullptr);
+    ~TmTimerSBtn() override;
+
+    TRepeatFlags RepeatFlags() const { return FRepeatFlags; }
+    void SetRepeatFlags(TRepeatFlags flags);
+
+    // The glyph as given: NumGlyphs images side by side (up, disabled, down,
+    // stay down). Its bottom-left pixel's colour is drawn transparent.
+    QImage Glyph() const { return FGlyph; }
+    void SetGlyph(const QImage &glyph);
+    int NumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(int count);  // 1 to 4
+
+    // The auto-repeat timer; nullptr until the first press that starts it.
+    QTimer *RepeatTimer() const { return FRepeatTimer; }
+    // True from a left press until its release: the half holds the mouse.
+    bool HoldsMouse() const { return FHoldsMouse; }
+
+    // Raises OnClick.
+    void Click();
+    // The timer's tick: switches to the repeat interval and repeats the click
+    // while the half is drawn pressed and holds the mouse. A click that throws
+    // stops the timer, so a failing handler is not called again and again.
+    void RepeatTick();
+
+    std::function<void(TmTimerSBtn *sender)> OnClick;
+    std::function<void(TmTimerSBtn *sender, Qt::MouseButton button)> OnMouseDown;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QImage GlyphPart(int index) const;
+
+    TRepeatFlags FRepeatFlags;
+    QImage FGlyph;
+    QImage FPaintGlyph;  // FGlyph with the transparent colour keyed out
+    int FNumGlyphs = 1;
+    QTimer *FRepeatTimer = nullptr;
+    bool FHoldsMouse = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TmTimerSBtn::TRepeatFlags)
