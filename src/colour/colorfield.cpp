@@ -1,0 +1,102 @@
+#include "colorfield.h"
+
+#include "colorarith.h"
+#include "qcolorvalue.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kPictureWidth = 123;
+constexpr int kPictureHeight = 86;
+
+// Hue 8..233 across the columns, luminance 226..8 down the rows, full
+// saturation; integer arithmetic only, so every build gives the same pixels.
+QImage MakePicture()
+{
+    QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        const int L = 226 - 218 * y / (kPictureHeight - 1);
+        for (int x = 0; x < kPictureWidth; ++x) {
+            const int H = 8 + 225 * x / (kPictureWidth - 1);
+            const ColorValue c = HLSToRGB(quint8(H), quint8(L), 240);
+            img.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    }
+    return img;
+}
+}
+
+const QImage &TmColor::Picture()
+{
+    static const QImage picture = MakePicture();
+    return picture;
+}
+
+TmColor::TmColor(QWidget *parent)
+    : QWidget(parent), FBitmap(Picture())
+{
+    resize(FBitmap.size());
+}
+
+void TmColor::SetAutoSize(bool value)
+{
+    FSizeToPicture = value;
+    if (value)
+        resize(FBitmap.size());
+}
+
+void TmColor::SetDrawMarker(bool value)
+{
+    if (value == FMarkerOn)
+        return;
+    FMarkerOn = value;
+    repaint();
+}
+
+ColorValue TmColor::PickColor(int X, int Y)
+{
+    if (X > 0 && X < FBitmap.width() && Y > 0 && Y < FBitmap.height()) {
+        FPickedColor = RGBFromQColor(QColor(FBitmap.pixel(X, Y)));
+        FMarkX = X;
+        FMarkY = Y;
+    }
+    return FPickedColor;
+}
+
+void TmColor::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(rect(), FBitmap);
+    if (!FMarkerOn)
+        return;
+    // Black outline, white fill; each bar's right and bottom are exclusive.
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    const auto bar = [&p](int l, int t, int r, int b) { p.drawRect(QRect(l, t, r - l - 1, b - t - 1)); };
+    bar(FMarkX - 4, FMarkY - 2, FMarkX + 4, FMarkY + 2);
+    bar(FMarkX - 2, FMarkY - 4, FMarkX + 2, FMarkY + 4);
+    bar(FMarkX - 2, FMarkY - 2, FMarkX + 2, FMarkY + 2);
+}
+
+void TmColor::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pt = event->position().toPoint();
+    emit MouseDown(event->button(), event->buttons(), event->modifiers(), pt.x(), pt.y());
+}
+
+// Without mouse tracking the moves arrive only while a button is held; the
+// press grabs the mouse, so they keep coming when the pointer leaves the field.
+void TmColor::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pt = event->position().toPoint();
+    emit MouseMove(event->buttons(), event->modifiers(), pt.x(), pt.y());
+}
+
+void TmColor::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pt = event->position().toPoint();
+    emit MouseUp(event->button(), event->buttons(), event->modifiers(), pt.x(), pt.y());
+    if (rect().contains(pt))
+        emit Click();
+}

@@ -1,0 +1,461 @@
+#include "colorset.h"
+
+#include "colorarith.h"
+#include "colorfield.h"
+#include "colorshape.h"
+#include "defcolorlist.h"
+#include "defcolorscombo.h"
+#include "imagebox.h"
+#include "intedit.h"
+#include "langtable.h"
+#include "pipetteicon.h"
+#include "qcolorvalue.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPanelWidth = 305;
+constexpr int kPanelHeight = 115;
+constexpr int kRowTops[3] = {5, 35, 65};
+constexpr int kSampleWidth = 99;
+constexpr int kSampleHeight = 15;
+
+// Shape1..Shape8 (top row) and Shape9..Shape16 (bottom row).
+constexpr ColorValue kBaseColors[16] = {
+    RGB(0, 0, 0),       RGB(0, 128, 0),   RGB(0, 0, 128),   RGB(0, 128, 128),
+    RGB(128, 128, 128), RGB(0, 255, 0),   RGB(0, 0, 255),   RGB(0, 255, 255),
+    RGB(128, 0, 0),     RGB(128, 128, 0), RGB(128, 0, 128), RGB(192, 192, 192),
+    RGB(255, 0, 0),     RGB(255, 255, 0), RGB(255, 0, 255), RGB(255, 255, 255),
+};
+
+// The dialog's own reading of a colour value.
+bool IsStyleReference(ColorValue v) { return v < 0 && v > -32000; }
+
+void SetLabelColor(QLabel *label, int sysColor)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, SystemQColor(sysColor));
+    label->setPalette(pal);
+}
+}
+
+TFormColorSet::TFormColorSet(QWidget *parent)
+    : QDialog(parent)
+{
+    BuildControls();
+    FormCreate();
+}
+
+TFormColorSet::~TFormColorSet() = default;
+
+void TFormColorSet::BuildControls()
+{
+    // The panel carries the forms' font itself, so it keeps it in whatever
+    // container the embedding window puts it.
+    QFont formFont(QStringLiteral("Arial"));
+    formFont.setPointSize(8);
+    // Every attribute set, so that none is taken from a new parent's font.
+    formFont.setWeight(QFont::Normal);
+    formFont.setItalic(false);
+    formFont.setUnderline(false);
+    formFont.setStrikeOut(false);
+
+    PanelColorSet = new QWidget(this);
+    PanelColorSet->setObjectName(QStringLiteral("PanelColorSet"));
+    PanelColorSet->setFont(formFont);
+    PanelColorSet->setGeometry(0, 0, kPanelWidth, kPanelHeight);
+    PanelColorSet->installEventFilter(this);
+
+    Bevel2 = new QFrame(PanelColorSet);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel2->setGeometry(0, 0, 127, 90);
+
+    mColor = new TmColor(PanelColorSet);
+    mColor->setObjectName(QStringLiteral("mColor"));
+    mColor->move(2, 2);
+    mColor->SetAutoSize(true);
+    mColor->SetDrawMarker(false);
+    mColor->setCursor(Qt::PointingHandCursor);
+    connect(mColor, &TmColor::MouseDown, this,
+            [this](Qt::MouseButton b, Qt::MouseButtons s, Qt::KeyboardModifiers, int x, int y) { mColorMouseDown(b, s, x, y); });
+    connect(mColor, &TmColor::MouseMove, this,
+            [this](Qt::MouseButtons s, Qt::KeyboardModifiers, int x, int y) { mColorMouseMove(s, x, y); });
+
+    ImgSample = new TmImage(PanelColorSet);
+    ImgSample->setObjectName(QStringLiteral("ImgSample"));
+    ImgSample->setGeometry(2, 95, kSampleWidth, kSampleHeight);
+    ImgSample->setCursor(Qt::PointingHandCursor);
+
+    ImgPicker = new TmImage(PanelColorSet);
+    ImgPicker->setObjectName(QStringLiteral("ImgPicker"));
+    ImgPicker->move(107, 94);
+    ImgPicker->SetPicture(PipettePicture());
+    ImgPicker->SizeToPicture();
+
+    Panel2 = new QFrame(PanelColorSet);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(132, 0, 170, 95);
+    auto *panel2Layout = new QVBoxLayout(Panel2);
+    panel2Layout->setContentsMargins(0, 0, 0, 0);
+    NoteBook = new QStackedWidget(Panel2);
+    NoteBook->setObjectName(QStringLiteral("NoteBook"));
+    panel2Layout->addWidget(NoteBook);
+
+    auto *pageDefault = new QWidget;
+    pageDefault->setObjectName(QStringLiteral("Default"));
+    auto *pageDefColors = new QWidget;
+    pageDefColors->setObjectName(QStringLiteral("DefColors"));
+    NoteBook->addWidget(pageDefault);
+    NoteBook->addWidget(pageDefColors);
+
+    TabColorSystem = new QTabBar(PanelColorSet);
+    TabColorSystem->setObjectName(QStringLiteral("TabColorSystem"));
+    TabColorSystem->setShape(QTabBar::RoundedSouth);
+    TabColorSystem->setExpanding(false);
+    TabColorSystem->setDrawBase(false);
+    TabColorSystem->setUsesScrollButtons(false);
+    TabColorSystem->setElideMode(Qt::ElideNone);
+    QFont tabFont(QStringLiteral("Arial"));
+    tabFont.setPixelSize(9);
+    TabColorSystem->setFont(tabFont);
+    TabColorSystem->setGeometry(132, 94, 170, 17);
+
+    // Page 0: the three value rows.
+    const char *labelNames[3] = {"LabelRH", "LabelGL", "LabelBS"};
+    const char *shadowNames[3] = {"shRHVal", "ShGLVal", "ShBSVal"};
+    const char *editNames[3] = {"ieRHVal", "ieGLVal", "ieBSVal"};
+    const char *trackNames[3] = {"tbRHVal", "tbGLVal", "tbBSVal"};
+    for (int row = 0; row < 3; ++row) {
+        const int top = kRowTops[row];
+        auto *shadow = new TmShape(pageDefault);
+        shadow->setObjectName(QLatin1String(shadowNames[row]));
+        shadow->SetBrushColor(SystemColorRGB(COLOR_BTNSHADOW));
+        shadow->SetOutlined(false);
+        shadow->setGeometry(22 + 4, top + 4, 43, 23);
+
+        auto *edit = new TIntEdit(pageDefault);
+        edit->setObjectName(QLatin1String(editNames[row]));
+        edit->setGeometry(22, top, 43, 23);
+        edit->SetMinValue(0);
+        edit->SetMaxValue(255);
+        edit->SetValue(0);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ColorValueChg(edit); });
+
+        auto *label = new QLabel(pageDefault);
+        label->setObjectName(QLatin1String(labelNames[row]));
+        label->setBuddy(edit);
+        label->move(7, top + 4);
+
+        auto *track = new QSlider(Qt::Horizontal, pageDefault);
+        track->setObjectName(QLatin1String(trackNames[row]));
+        track->setGeometry(70, top, 95, 22);
+        track->setRange(0, 255);
+        track->setTickPosition(QSlider::TicksAbove);
+        track->setTickInterval(26);
+        track->setFocusPolicy(Qt::ClickFocus);
+        connect(track, &QSlider::valueChanged, this, [this, track] { ColorValueChg(track); });
+
+        shadow->lower();
+        FShadows[size_t(row)] = shadow;
+        FEdits[size_t(row)] = edit;
+        FLabels[size_t(row)] = label;
+        FTrackBars[size_t(row)] = track;
+    }
+    LabelRH = FLabels[0]; LabelGL = FLabels[1]; LabelBS = FLabels[2];
+    shRHVal = FShadows[0]; ShGLVal = FShadows[1]; ShBSVal = FShadows[2];
+    ieRHVal = FEdits[0]; ieGLVal = FEdits[1]; ieBSVal = FEdits[2];
+    tbRHVal = FTrackBars[0]; tbGLVal = FTrackBars[1]; tbBSVal = FTrackBars[2];
+
+    // Page 1: base colours and defined colours.
+    Label2 = new QLabel(pageDefColors);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(8, 5);
+    for (int i = 0; i < 16; ++i) {
+        auto *shape = new TmShape(pageDefColors);
+        shape->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        shape->setGeometry(8 + 19 * (i % 8), i < 8 ? 20 : 34, 17, 12);
+        shape->SetBrushColor(kBaseColors[i]);
+        connect(shape, &TmShape::MouseDown, this, [this, shape] { BaseColorClick(shape); });
+        FBaseColors[size_t(i)] = shape;
+    }
+    Label1 = new QLabel(pageDefColors);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(8, 50);
+    coDefColors = new TmDefColorsCombo(pageDefColors);
+    coDefColors->setObjectName(QStringLiteral("coDefColors"));
+    coDefColors->setGeometry(8, 65, 150, 22);
+    connect(coDefColors, &QComboBox::activated, this, [this] { coDefColorsClick(); });
+
+    connect(TabColorSystem, &QTabBar::currentChanged, this, [this](int i) { TabColorSystemChange(i); });
+    resize(kPanelWidth, kPanelHeight);
+}
+
+void TFormColorSet::FormCreate()
+{
+    // Qt's fonts are Unicode, so the language's character set needs no
+    // counterpart here.
+    TabColorSystem->addTab(QStringLiteral(" RGB "));
+    TabColorSystem->addTab(QStringLiteral(" HLS "));
+    TabColorSystem->addTab(LangText(QStringLiteral("122"), QStringLiteral("Definiált színek")));
+    Label2->setText(LangText(QStringLiteral("124"), QStringLiteral("Alapszínek:")));
+    Label2->adjustSize();
+    Label1->setText(LangText(QStringLiteral("125"), QStringLiteral("Szín stílusok:")));
+    Label1->adjustSize();
+    NoteBook->setCurrentIndex(0);
+    FEditAllowed = true;
+    FCustomColor = true;
+    OnColorChange = nullptr;
+    QImage sample(kSampleWidth, kSampleHeight, QImage::Format_RGB32);
+    sample.fill(Qt::black);
+    ImgSample->SetPicture(sample);
+    // The list is there from the start, so that a colour can be matched
+    // before the embedding window first fills it.
+    FillDefinedColors();
+    FColor = 0;
+    FNotify = false;
+    SyncColor(mColor);
+    FNotify = true;
+    // Selecting tab 0 counts as a change even though the tab bar already
+    // shows it: that gives the value rows their captions and hints.
+    TabColorSystem->setCurrentIndex(0);
+    TabColorSystemChange(0);
+    PanelColorSetResize();
+}
+
+void TFormColorSet::SetColorList(const TColorList *colors)
+{
+    FColorList = colors;
+    coDefColors->SetColorList(colors);
+}
+
+void TFormColorSet::FillDefinedColors()
+{
+    ImgPicker->SetHint(LangText(QStringLiteral("183"), QStringLiteral("színminta pipetta")));
+    coDefColors->SetEntries(DefinedColorEntries(FColorList));
+}
+
+QString TFormColorSet::SampleHint() const
+{
+    return ImgSample->Hint();
+}
+
+void TFormColorSet::SetColorValue(ColorValue c)
+{
+    FColor = c;
+    SyncColor(mColor);
+}
+
+ColorValue TFormColorSet::EditRowColor(quint8 a, quint8 b, quint8 c) const
+{
+    return TabColorSystem->currentIndex() == 0 ? RGB(a, b, c) : HLSToRGB(a, b, c);
+}
+
+void TFormColorSet::SyncColor(QObject *Source)
+{
+    const bool saved = FNotify;
+    FNotify = false;
+    QString hint;
+    ColorValue c = 0;
+    if (Source == mColor) {
+        c = DisplayRGB(FColor, FColorList);
+        hint = MatchDefinedColor(FColor);
+        if (TabColorSystem->currentIndex() == 1) {
+            const THLS hls = RGBToHLS(c);
+            ieRHVal->SetValue(hls.H);
+            ieGLVal->SetValue(hls.L);
+            ieBSVal->SetValue(hls.S);
+        } else {
+            ieRHVal->SetValue(GetRValue(c));
+            ieGLVal->SetValue(GetGValue(c));
+            ieBSVal->SetValue(GetBValue(c));
+        }
+        for (size_t i = 0; i < 3; ++i)
+            FTrackBars[i]->setValue(FEdits[i]->Value());
+        FCustomColor = true;
+        SetEditable(FEditAllowed);
+    } else if (Source == ieRHVal || Source == ieGLVal || Source == ieBSVal) {
+        // Each value counts as its low 8 bits until the edit pulls a value
+        // outside its limits back on losing the focus.
+        FColor = EditRowColor(quint8(ieRHVal->Value()), quint8(ieGLVal->Value()), quint8(ieBSVal->Value()));
+        c = FColor;
+        hint = HexHint(FColor);
+        for (size_t i = 0; i < 3; ++i)
+            FTrackBars[i]->setValue(FEdits[i]->Value());
+    } else if (Source == tbRHVal || Source == tbGLVal || Source == tbBSVal) {
+        FColor = EditRowColor(quint8(tbRHVal->value()), quint8(tbGLVal->value()), quint8(tbBSVal->value()));
+        c = FColor;
+        hint = HexHint(FColor);
+        for (size_t i = 0; i < 3; ++i)
+            FEdits[i]->SetValue(FTrackBars[i]->value());
+    } else {
+        FNotify = saved;
+        return;
+    }
+
+    QImage picture = ImgSample->Picture();
+    {
+        QPainter p(&picture);
+        p.setPen(Qt::black);
+        p.setBrush(QColorFromRGB(c));
+        p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    }
+    ImgSample->SetPicture(picture);
+    ImgSample->SetHint(hint);
+
+    FNotify = saved;
+    if (saved && OnColorChange)
+        OnColorChange(FColor);
+}
+
+QString TFormColorSet::MatchDefinedColor(ColorValue v)
+{
+    if (IsStyleReference(v)) {
+        const int k = -v - 1;
+        const int pos = k + 2;
+        coDefColors->setCurrentIndex(pos < coDefColors->count() ? pos : -1);
+        TabColorSystem->setCurrentIndex(2);
+        return StyleHint(k, v);
+    }
+    coDefColors->setCurrentIndex(0);
+    if (v >= 0)
+        return HexHint(v);
+    for (int i = 1; i < coDefColors->count(); ++i) {
+        const DefColorKind kind = coDefColors->EntryKind(i);
+        if (kind != DefColorKind::Style && kind != DefColorKind::System)
+            continue;
+        if (EntryColorValue(coDefColors->itemText(i)) == v) {
+            coDefColors->setCurrentIndex(i);
+            TabColorSystem->setCurrentIndex(2);
+            return HexHint(v);
+        }
+    }
+    return QString();
+}
+
+void TFormColorSet::ColorValueChg(QObject *Sender)
+{
+    if (FNotify)
+        SyncColor(Sender);
+}
+
+void TFormColorSet::SetEditable(bool allowed)
+{
+    FEditAllowed = allowed;
+    const bool e = allowed && FCustomColor;
+    mColor->setEnabled(e);
+    for (size_t i = 0; i < 3; ++i) {
+        FEdits[i]->setEnabled(e);
+        FTrackBars[i]->setEnabled(e);
+        FShadows[i]->setVisible(e);
+        SetLabelColor(FLabels[i], e ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    }
+    for (TmShape *shape : FBaseColors)
+        shape->setEnabled(e);
+    ImgPicker->setEnabled(e);
+    coDefColors->setEnabled(true);
+}
+
+void TFormColorSet::TabColorSystemChange(int NewTab)
+{
+    const bool saved = FNotify;
+    FNotify = false;
+    if (NewTab == 0 || NewTab == 1) {
+        const bool rgb = NewTab == 0;
+        NoteBook->setCurrentIndex(0);
+        mColor->setEnabled(FEditAllowed && FCustomColor);
+        const QString captions[2][3] = {{QStringLiteral("&R:"), QStringLiteral("&G:"), QStringLiteral("&B:")},
+                                        {QStringLiteral("&H:"), QStringLiteral("&L:"), QStringLiteral("&S:")}};
+        const QString hints[2][3] = {
+            {LangText(QStringLiteral("154"), QStringLiteral("vörös színösszetevő")),
+             LangText(QStringLiteral("155"), QStringLiteral("zöld színösszetevő")),
+             LangText(QStringLiteral("156"), QStringLiteral("kék színösszetevő"))},
+            {LangText(QStringLiteral("157"), QStringLiteral("Színezet")),
+             LangText(QStringLiteral("158"), QStringLiteral("Fényerő")),
+             LangText(QStringLiteral("159"), QStringLiteral("Telítettség"))}};
+        const int sys = rgb ? 0 : 1;
+        const ColorValue c = DisplayRGB(FColor, FColorList);
+        const THLS hls = RGBToHLS(c);
+        const int values[2][3] = {{GetRValue(c), GetGValue(c), GetBValue(c)}, {hls.H, hls.L, hls.S}};
+        for (size_t i = 0; i < 3; ++i) {
+            FLabels[i]->setText(captions[sys][i]);
+            FLabels[i]->adjustSize();
+            FEdits[i]->setToolTip(hints[sys][i]);
+            FEdits[i]->SetMaxValue(rgb ? RGBMAX : HLSMAX);
+            FEdits[i]->SetValue(values[sys][i]);
+            FTrackBars[i]->setTickInterval(rgb ? 26 : 24);
+        }
+    } else if (NewTab == 2) {
+        NoteBook->setCurrentIndex(1);
+        mColor->setEnabled(false);
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        FTrackBars[i]->setMaximum(FEdits[i]->MaxValue());
+        FTrackBars[i]->setValue(FEdits[i]->Value());
+        FTrackBars[i]->setToolTip(FEdits[i]->toolTip());
+    }
+    FNotify = saved;
+}
+
+void TFormColorSet::PanelColorSetResize()
+{
+    const int W = PanelColorSet->width();
+    Panel2->resize(W - 137, Panel2->height());
+    TabColorSystem->resize(Panel2->width(), TabColorSystem->height());
+    for (QSlider *track : FTrackBars)
+        track->resize(W - 210, track->height());
+    coDefColors->resize(W - 155, coDefColors->height());
+}
+
+bool TFormColorSet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PanelColorSet && event->type() == QEvent::Resize)
+        PanelColorSetResize();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormColorSet::BaseColorClick(TmShape *Sender)
+{
+    FColor = Sender->BrushColor();
+    SyncColor(mColor);
+}
+
+void TFormColorSet::mColorMouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)
+{
+    mColorMouseMove(Shift, X, Y);
+}
+
+void TFormColorSet::mColorMouseMove(Qt::MouseButtons Shift, int X, int Y)
+{
+    if (!Shift.testFlag(Qt::LeftButton))
+        return;
+    FColor = mColor->PickColor(X, Y);
+    SyncColor(mColor);
+}
+
+void TFormColorSet::coDefColorsClick()
+{
+    const int i = coDefColors->currentIndex();
+    if (i > 0) {
+        int n = i;
+        // A header chooses the first entry of its section.
+        if (coDefColors->EntryKind(n) == DefColorKind::Header || coDefColors->EntryKind(n) == DefColorKind::Own)
+            ++n;
+        const std::optional<ColorValue> value =
+            n < coDefColors->count() ? ChosenEntryValue(coDefColors->itemText(n), coDefColors->EntryKind(n))
+                                     : std::nullopt;
+        SetColorValue(value.value_or(0));
+        FCustomColor = false;
+    } else {
+        SetColorValue(DisplayRGB(FColor, FColorList));
+        FCustomColor = true;
+    }
+    SetEditable(FEditAllowed);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// TmShape: a filled rectangle, optionally outlined one pixel in black; the
+// base colour swatches and the grey shadows behind the value edits.
+#include "colorvalue.h"
+
+#include <QWidget>
+
+class TmShape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TmShape(QWidget *parent = nullptr);
+
+    ColorValue BrushColor() const { return FBrushColor; }
+    void SetBrushColor(ColorValue rgb);
+    bool Outlined() const { return FOutlined; }
+    void SetOutlined(bool on);
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    ColorValue FBrushColor = 0xFFFFFF;
+    bool FOutlined = true;
+};

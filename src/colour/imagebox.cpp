@@ -1,0 +1,48 @@
+#include "imagebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TmImage::TmImage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void TmImage::SetPicture(const QImage &picture)
+{
+    FPicture = picture;
+    repaint();
+}
+
+void TmImage::SizeToPicture()
+{
+    resize(FPicture.size());
+}
+
+void TmImage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, FPicture);
+}
+
+void TmImage::mousePressEvent(QMouseEvent *event)
+{
+    emit MouseDown(event->button(), event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void TmImage::mouseMoveEvent(QMouseEvent *event)
+{
+    emit MouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void TmImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit MouseUp(event->button(), event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void TmImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click is also a press, as the platform's image control reports it.
+    emit MouseDown(event->button(), event->buttons(), event->modifiers(), event->position().toPoint());
+    emit DblClick();
+}

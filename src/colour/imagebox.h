@@ -1,0 +1,40 @@
+#pragma once
+// TmImage: a small control that shows a picture of its own (the sample strip,
+// the pipette icon) and reports the mouse to its owner. Its hint is the tool
+// tip.
+#include <QImage>
+#include <QWidget>
+
+class TmImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TmImage(QWidget *parent = nullptr);
+
+    const QImage &Picture() const { return FPicture; }
+    // Replaces the picture and repaints at once.
+    void SetPicture(const QImage &picture);
+    // Resizes the control to its picture.
+    void SizeToPicture();
+
+    QString Hint() const { return toolTip(); }
+    void SetHint(const QString &hint) { setToolTip(hint); }
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // Delivered while a button is held, also outside the control (the press
+    // grabs the mouse), in the control's coordinates.
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void MouseUp(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QImage FPicture;
+};

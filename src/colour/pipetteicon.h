@@ -1,0 +1,6 @@
+#pragma once
+// The 18 x 17 eye-dropper picture of the pipette icon, drawn by the program
+// (transparent background, a handful of flat colours).
+#include <QImage>
+
+QImage PipettePicture();

@@ -1,0 +1,45 @@
+#pragma once
+// Bridges between the program's RGB colour values (red in the low byte) and
+// Qt's colours, and the window-system colours the colour widgets paint with.
+#include "colorarith.h"
+#include "stylerecords.h"
+
+#include <QColor>
+
+// Indices of the classic window-system colour table used by the widgets.
+enum SysColorIndex : int {
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
+    COLOR_BTNSHADOW = 16,
+    COLOR_GRAYTEXT = 17,
+    COLOR_INFOTEXT = 23,
+    COLOR_INFOBK = 24,
+};
+
+// The low 24 bits of an RGB colour value as a Qt colour.
+inline QColor QColorFromRGB(ColorValue rgb)
+{
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+inline ColorValue RGBFromQColor(const QColor &c)
+{
+    return RGB(quint8(c.red()), quint8(c.green()), quint8(c.blue()));
+}
+
+inline QColor SystemQColor(int index)
+{
+    return QColorFromRGB(SystemColorRGB(index));
+}
+
+// The RGB to show and convert for any colour value: ResolveColor, and where
+// that still gives a negative value (a colour style holding a system colour or
+// another reference) the window-system colour of its low byte, the way the
+// painting of system colours reads any negative value.
+inline ColorValue DisplayRGB(ColorValue v, const TColorList *colors)
+{
+    const ColorValue c = ResolveColor(v, colors);
+    return c < 0 ? SystemColorRGB(c & 0xFF) : c;
+}

@@ -1,0 +1,253 @@
+// The defined-colours list: its entries, the user's choice of one, the
+// matching rule that selects an entry for a colour, and the drawing.
+#include "widget_colortestutil.h"
+
+#include "defcolorlist.h"
+#include "langtable.h"
+#include "qcolorvalue.h"
+
+#include <QPainter>
+
+namespace {
+
+using DefColors = ColorSetFixture;
+
+// With colour styles in slots 0, 2 and 3, and slot 1 empty.
+class DefColorsStyles : public ColorSetFixture
+{
+protected:
+    void SetUp() override
+    {
+        ColorSetFixture::SetUp();
+        AddStyle(0, QStringLiteral("Title"), RGB(255, 128, 0));
+        AddStyle(2, QStringLiteral("Green"), RGB(0, 128, 0));
+        AddStyle(3, QStringLiteral("Face"), ColorValue(0x8000000F));
+        colors.growTo(4);
+        UseColorList();
+        changes.clear();
+    }
+    int Find(const QString &text) const { return dlg.coDefColors->findText(text); }
+};
+
+TEST(DefColorList, emptyColorList_ownWindowsHeaderAndSystemColors)
+{
+    TColorList empty;
+    for (const TColorList *list : std::initializer_list<const TColorList *>{nullptr, &empty}) {
+        const std::vector<DefColorEntry> e = DefinedColorEntries(list);
+        ASSERT_EQ(e.size(), 27u);
+        EXPECT_EQ(e[0].text, QStringLiteral("Egyedi szín"));
+        EXPECT_EQ(e[0].kind, DefColorKind::Own);
+        EXPECT_EQ(e[1].text, QStringLiteral("** Windows alapszínek **"));
+        EXPECT_EQ(e[1].kind, DefColorKind::Header);
+        EXPECT_EQ(e[2].text, QStringLiteral("$80000005#Ablak alap"));
+        EXPECT_EQ(e[14].text, QStringLiteral("$8000000F#Gomb felület"));
+        EXPECT_EQ(e[16].text, QStringLiteral("$80000000#Gördítősáv"));
+        EXPECT_EQ(e[26].text, QStringLiteral("$80000016#3D fény"));
+        for (size_t i = 2; i < e.size(); ++i)
+            EXPECT_EQ(e[i].kind, DefColorKind::System) << i;
+    }
+}
+
+TEST_F(DefColorsStyles, styleSection_oneEntryPerSlotEmptySlotDashes)
+{
+    ASSERT_EQ(dlg.coDefColors->count(), 1 + 1 + 4 + 1 + 25);
+    const QString texts[] = {QStringLiteral("Egyedi szín"),         QStringLiteral("** Könyv alapszínek *****"),
+                             QStringLiteral("$80FF#C0: Title"),     QStringLiteral("$0#C1: ------"),
+                             QStringLiteral("$8000#C2: Green"),     QStringLiteral("$8000000F#C3: Face"),
+                             QStringLiteral("** Windows alapszínek **")};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(dlg.coDefColors->itemText(i), texts[i]) << i;
+    EXPECT_EQ(dlg.coDefColors->EntryKind(1), DefColorKind::Header);
+    EXPECT_EQ(dlg.coDefColors->EntryKind(3), DefColorKind::Style);
+    EXPECT_EQ(dlg.coDefColors->EntryKind(7), DefColorKind::System);
+}
+
+TEST_F(DefColorsStyles, fill_selectsNothingUntilMatched)
+{
+    dlg.FillDefinedColors();
+    EXPECT_EQ(dlg.coDefColors->currentIndex(), -1);
+    EXPECT_TRUE(changes.empty());
+    dlg.SetColorValue(-3);
+    EXPECT_EQ(dlg.coDefColors->currentIndex(), 4);
+}
+
+TEST_F(DefColorsStyles, chooseStyle_becomesReferenceAndLocksValueControls)
+{
+    ClickTab(2);
+    ChooseEntry(4);
+    EXPECT_EQ(dlg.GetColorValue(), -3);
+    EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
+    EXPECT_EQ(dlg.coDefColors->currentIndex(), 4);
+    EXPECT_EQ(dlg.SampleHint(), QStringLiteral("C2 = -3"));
+    EXPECT_EQ(changes, (std::vector<ColorValue>{-3}));
+    EXPECT_FALSE(dlg.CustomColor());
+    EXPECT_FALSE(dlg.ieRHVal->isEnabled());
+    EXPECT_FALSE(dlg.FBaseColors[3]->isEnabled());
+    EXPECT_FALSE(dlg.ImgPicker->isEnabled());
+    EXPECT_TRUE(dlg.coDefColors->isEnabled());
+    EXPECT_EQ(SamplePixel(), qRgb(0, 128, 0));
+}
+
+TEST_F(DefColorsStyles, chooseEmptySlot_referenceShowsBlack)
+{
+    dlg.SetColorValue(RGB(255, 255, 255));
+    ClickTab(2);
+    changes.clear();
+    ChooseEntry(3);
+    EXPECT_EQ(dlg.GetColorValue(), -2);
+    EXPECT_EQ(dlg.SampleHint(), QStringLiteral("C1 = -2"));
+    EXPECT_EQ(SamplePixel(), qRgb(0, 0, 0));
+    EXPECT_EQ(changes, (std::vector<ColorValue>{-2}));
+}
+
+TEST_F(DefColorsStyles, chooseHeader_choosesFirstEntryBelow)
+{
+    ClickTab(2);
+    const struct {
+        int header;
+        ColorValue value;
+        int selected;
+    } cases[] = {{Find(QStringLiteral("** Windows alapszínek **")), ColorValue(0x80000005), 7},
+                 {1, -1, 2}};
+    for (const auto &c : cases) {
+        changes.clear();
+        ChooseEntry(c.header);
+        EXPECT_EQ(dlg.GetColorValue(), c.value) << c.header;
+        EXPECT_EQ(dlg.coDefColors->currentIndex(), c.selected) << c.header;
+        EXPECT_EQ(changes, (std::vector<ColorValue>{c.value}));
+        EXPECT_FALSE(dlg.CustomColor());
+    }
+    EXPECT_EQ(dlg.coDefColors->itemText(7), QStringLiteral("$80000005#Ablak alap"));
+}
+
+TEST_F(DefColorsStyles, chooseEntry0_makesResolvedOwnColorEditable)
+{
+    ClickTab(2);
+    ChooseEntry(4);
+    ASSERT_EQ(dlg.GetColorValue(), -3);
+    changes.clear();
+    ChooseEntry(0);
+    EXPECT_EQ(dlg.GetColorValue(), 0x008000);
+    EXPECT_TRUE(dlg.CustomColor());
+    EXPECT_TRUE(dlg.ieRHVal->isEnabled());
+    EXPECT_TRUE(dlg.FBaseColors[0]->isEnabled());
+    EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
+    EXPECT_EQ(changes, (std::vector<ColorValue>{0x008000}));
+
+    // A style that holds a system colour gives that colour's RGB.
+    ChooseEntry(5);
+    ChooseEntry(0);
+    EXPECT_EQ(dlg.GetColorValue(), SystemColorRGB(15));
+}
+
+TEST_F(DefColorsStyles, chooseSystemColor_setsSystemValue)
+{
+    ClickTab(2);
+    const int gomb = Find(QStringLiteral("$8000000F#Gomb felület"));
+    ASSERT_GT(gomb, 7);
+    ChooseEntry(gomb);
+    EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x8000000F));
+    // The style holding $8000000F comes first in the list, so it is the match.
+    EXPECT_EQ(dlg.coDefColors->currentIndex(), 5);
+    EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$8000000F = -2147483633"));
+}
+
+TEST_F(DefColorsStyles, matchingRule_table)
+{
+    const struct {
+        ColorValue v;
+        int index;
+        int tab;
+        const char *hint;
+    } cases[] = {
+        {-1, 2, 2, "C0 = -1"},
+        {-4, 5, 2, "C3 = -4"},
+        {-5, 6, 2, "C4 = -5"},   // beyond the styles: lands on the next entry, as the rule says
+        {-31999, -1, 2, "C31998 = -31999"},
+        {ColorValue(0x8000000F), 5, 2, "$8000000F = -2147483633"},
+        {ColorValue(0x80000016), 31, 2, "$80000016 = -2147483626"},
+        {ColorValue(0x80000019), 0, 0, ""},
+        {-32000, 0, 0, ""},
+        {0x0080FF, 0, 0, "$80FF = 33023"},
+        {0, 0, 0, "$0 = 0"},
+    };
+    for (const auto &c : cases) {
+        dlg.TabColorSystem->setCurrentIndex(0);
+        dlg.SetColorValue(c.v);
+        EXPECT_EQ(dlg.coDefColors->currentIndex(), c.index) << c.v;
+        EXPECT_EQ(dlg.TabColorSystem->currentIndex(), c.tab) << c.v;
+        EXPECT_EQ(dlg.SampleHint(), QLatin1String(c.hint)) << c.v;
+        EXPECT_EQ(dlg.GetColorValue(), c.v);
+    }
+    // Selecting by program never counts as the user's choice.
+    EXPECT_TRUE(dlg.CustomColor());
+}
+
+// A translated system colour name beginning with "C" stays a system colour.
+TEST_F(DefColors, translatedNameStartingWithC_isNoStyleReference)
+{
+    LoadLanguageText(QStringLiteral("129=C5: Canvas\r\n"));
+    AddStyle(0, QStringLiteral("Title"), RGB(255, 128, 0));
+    UseColorList();
+    FreeLanguage();
+    const int i = dlg.coDefColors->findText(QStringLiteral("$80000005#C5: Canvas"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(dlg.coDefColors->EntryKind(i), DefColorKind::System);
+    ClickTab(2);
+    ChooseEntry(i);
+    EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x80000005));
+    EXPECT_EQ(dlg.coDefColors->currentIndex(), i);
+    EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$80000005 = -2147483643"));
+}
+
+TEST(DefColorList, chosenEntryValue_byKind)
+{
+    const struct {
+        const char *text;
+        DefColorKind kind;
+        std::optional<ColorValue> value;
+    } cases[] = {
+        {"$80FF#C2: Title", DefColorKind::Style, -3},
+        {"$0#C17: ------", DefColorKind::Style, -18},
+        {"$0#C 4 : x", DefColorKind::Style, -5},
+        {"$80000005#C5: Canvas", DefColorKind::System, ColorValue(0x80000005)},
+        {"$80000005#Ablak alap", DefColorKind::System, ColorValue(0x80000005)},
+        {"$ZZ#Broken", DefColorKind::System, std::nullopt},
+        {"$0#Cx: bad", DefColorKind::Style, std::nullopt},
+        {"Egyedi szín", DefColorKind::Own, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ChosenEntryValue(QString::fromUtf8(c.text), c.kind), c.value) << c.text;
+}
+
+// Entry 0 and headers on the tooltip colours; colour entries as a swatch of
+// the resolved colour beside their name.
+TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
+{
+    QImage img(150, 16, QImage::Format_RGB32);
+    auto draw = [&](int index, bool selected) {
+        img.fill(Qt::magenta);
+        QPainter p(&img);
+        TDefColorsDelegate::DrawItem(p, img.rect(), dlg.coDefColors->itemText(index), dlg.coDefColors->EntryKind(index),
+                                     selected, dlg.coDefColors->palette(), dlg.coDefColors->font(), &colors);
+    };
+    draw(1, true);
+    EXPECT_EQ(QColor(img.pixel(1, 1)), SystemQColor(COLOR_INFOBK));
+    EXPECT_EQ(QColor(img.pixel(149, 15)), SystemQColor(COLOR_INFOBK));
+
+    draw(4, false);   // $8000#C2: Green
+    EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 0));      // swatch outline
+    EXPECT_EQ(img.pixel(13, 13), qRgb(0, 0, 0));    // 12 x 12 square
+    EXPECT_EQ(img.pixel(7, 7), qRgb(0, 128, 0));
+    EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.coDefColors->palette().color(QPalette::Base));
+    EXPECT_EQ(QColor(img.pixel(14, 14)), dlg.coDefColors->palette().color(QPalette::Base));
+
+    draw(5, true);   // a style holding a system colour shows that colour
+    EXPECT_EQ(QColor(img.pixel(7, 7)), SystemQColor(15));
+    EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.coDefColors->palette().color(QPalette::Highlight));
+
+    const QSize hint = dlg.coDefColors->itemDelegate()->sizeHint(QStyleOptionViewItem(), dlg.coDefColors->model()->index(3, 0));
+    EXPECT_EQ(hint.height(), 16);
+}
+
+}
