@@ -3,6 +3,7 @@
 #include "intparse.h"
 #include "textutil.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -236,36 +237,58 @@ std::optional<double> ParseCharGap(QStringView value)
     std::string s;
     qsizetype i = 0;
     const qsizetype n = value.size();
+    bool negative = false;
     if (i < n && (value[i] == u'+' || value[i] == u'-')) {
-        if (value[i] == u'-')
+        negative = value[i] == u'-';
+        if (negative)
             s += '-';
         ++i;
     }
+    // Where the first significant digit stands (its power of ten, plus one),
+    // to tell an underflow from an overflow below.
     int digits = 0;
-    for (; i < n && isDigit(value[i]); ++i, ++digits)
+    qint64 magnitude = 0;
+    bool significant = false;
+    for (; i < n && isDigit(value[i]); ++i, ++digits) {
+        significant = significant || value[i] != u'0';
+        magnitude += significant;
         s += char(value[i].unicode());
+    }
     if (i < n && (value[i] == u'.' || value[i] == u',')) {
         s += '.';
-        for (++i; i < n && isDigit(value[i]); ++i, ++digits)
+        for (++i; i < n && isDigit(value[i]); ++i, ++digits) {
+            if (!significant && value[i] == u'0')
+                --magnitude;
+            significant = significant || value[i] != u'0';
             s += char(value[i].unicode());
+        }
     }
     if (digits == 0)
         return std::nullopt;
     if (i < n && (value[i] == u'e' || value[i] == u'E')) {
         s += 'e';
         ++i;
-        if (i < n && (value[i] == u'+' || value[i] == u'-'))
+        bool expNegative = false;
+        if (i < n && (value[i] == u'+' || value[i] == u'-')) {
+            expNegative = value[i] == u'-';
             s += char(value[i++].unicode());
+        }
         int expDigits = 0;
-        for (; i < n && isDigit(value[i]); ++i, ++expDigits)
+        qint64 exponent = 0;
+        for (; i < n && isDigit(value[i]); ++i, ++expDigits) {
+            exponent = std::min<qint64>(exponent * 10 + (value[i].unicode() - u'0'), 1000000);
             s += char(value[i].unicode());
+        }
         if (expDigits == 0)
             return std::nullopt;
+        magnitude += expNegative ? -exponent : exponent;
     }
     if (i != n)
         return std::nullopt;
     double result = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
+    if (ec == std::errc::result_out_of_range && magnitude <= 0)
+        return negative ? -0.0 : 0.0; // too small to hold: it reads as zero
     if (ec != std::errc() || end != s.data() + s.size())
         return std::nullopt;
     return result;

@@ -1,10 +1,10 @@
 #include "stylewriter.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 QString FormatColorHex(ColorValue value)
 {
@@ -42,17 +42,21 @@ QString FormatCharGap(double value)
     if (value == 0)
         return QStringLiteral("0");
 
-    // Round to 15 significant digits once; take digits and exponent from that.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    const bool negative = buf[0] == '-';
-    std::string mantissa(buf + (negative ? 1 : 0));
-    const size_t ePos = mantissa.find('e');
-    const int exponent = std::atoi(mantissa.c_str() + ePos + 1);
+    // Round to 15 significant digits once ("d.dddddddddddddde+xx"); take the
+    // digits and the exponent from that. to_chars, unlike printf, ignores the
+    // C locale's decimal separator.
+    std::array<char, 32> buf;
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
+    const std::string_view sci(buf.data(), size_t(res.ptr - buf.data()));
+    const bool negative = sci.front() == '-';
+    const std::string_view mantissa = sci.substr(negative ? 1 : 0, sci.find('e') - (negative ? 1 : 0));
+    int exponent = 0;
+    const std::string_view expText = sci.substr(sci.find('e') + 1);
+    std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0), expText.data() + expText.size(), exponent);
     std::string digits;
-    for (size_t i = 0; i < ePos; ++i)
-        if (mantissa[i] != '.')
-            digits += mantissa[i];
+    for (char c : mantissa)
+        if (c != '.')
+            digits += c;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
@@ -66,13 +70,12 @@ QString FormatCharGap(double value)
         out += "0," + std::string(size_t(-exponent - 1), '0') + digits;
     } else {
         const size_t intDigits = size_t(exponent) + 1;
-        if (digits.size() <= intDigits) {
+        if (digits.size() <= intDigits)
             out += digits + std::string(intDigits - digits.size(), '0');
-        } else {
+        else
             out += digits.substr(0, intDigits) + ',' + digits.substr(intDigits);
-        }
     }
-    return QString::fromLatin1(out.c_str());
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *fonts, const TParList *pars)
