@@ -1,0 +1,108 @@
+#include "hostareas.h"
+
+#include "codec.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+int indexOf(SharedArea area) { return static_cast<int>(area); }
+QString errnoText(int err) { return QString::fromLocal8Bit(strerror(err)); }
+}
+
+HostAreas::~HostAreas() { Remove(); }
+
+bool HostAreas::Create(const QString &linkNumberText, QString *error)
+{
+    Remove();
+    m_link = linkNumberText;
+    if (!IsLinkNumberText(linkNumberText)) {
+        if (error)
+            *error = QStringLiteral("'%1' is not a link number").arg(linkNumberText);
+        return false;
+    }
+    for (SharedArea area : kSharedAreas) {
+        const QString name = SharedAreaObjectName(area, linkNumberText);
+        const QByteArray bytes = name.toLocal8Bit();
+        const int fd = shm_open(bytes.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int err = errno;
+            if (error)
+                *error = err == EEXIST
+                    ? QStringLiteral("the shared area %1 already exists (another host with the same link number, "
+                                     "or one left behind: remove /dev/shm%1 or choose another link number)")
+                          .arg(name)
+                    : QStringLiteral("cannot create the shared area %1: %2").arg(name, errnoText(err));
+            Remove();
+            return false;
+        }
+        m_created[indexOf(area)] = true;
+        const qsizetype size = SharedAreaSize(area);
+        // The mode is set again in case the umask took bits away from the owner.
+        const bool sized = fchmod(fd, 0600) == 0 && ftruncate(fd, off_t(size)) == 0;
+        const int sizeErr = errno;
+        void *p = sized ? mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+        const int mapErr = errno;
+        close(fd);
+        if (p == MAP_FAILED) {
+            if (error)
+                *error = QStringLiteral("cannot set up the shared area %1: %2").arg(name, errnoText(sized ? mapErr : sizeErr));
+            Remove();
+            return false;
+        }
+        m_views[indexOf(area)] = static_cast<quint8 *>(p);
+    }
+    return true;
+}
+
+void HostAreas::Remove()
+{
+    for (SharedArea area : kSharedAreas) {
+        const int i = indexOf(area);
+        if (m_views[i]) {
+            munmap(m_views[i], size_t(SharedAreaSize(area)));
+            m_views[i] = nullptr;
+        }
+        if (m_created[i]) {
+            shm_unlink(SharedAreaObjectName(area, m_link).toLocal8Bit().constData());
+            m_created[i] = false;
+        }
+    }
+}
+
+quint8 *HostAreas::View(SharedArea area) const { return m_views[indexOf(area)]; }
+
+QStringList HostAreas::CreatedNames() const
+{
+    QStringList names;
+    for (SharedArea area : kSharedAreas)
+        if (m_created[indexOf(area)])
+            names << SharedAreaObjectName(area, m_link);
+    return names;
+}
+
+bool FillHostInfo(quint8 *info, const QString &docName, bool privateClipboard, QString *error)
+{
+    const std::optional<QByteArray> bytes = EncodeCp1250(docName);
+    if (!bytes) {
+        if (error)
+            *error = QStringLiteral("the document name '%1' holds characters outside the Windows-1250 code page")
+                         .arg(docName);
+        return false;
+    }
+    if (bytes->size() > kDocNameFieldSize - 1) {
+        if (error)
+            *error = QStringLiteral("the document name has %1 bytes; at most %2 fit")
+                         .arg(bytes->size())
+                         .arg(kDocNameFieldSize - 1);
+        return false;
+    }
+    info[kDocNameOffset] = quint8(bytes->size());
+    std::memcpy(info + kDocNameOffset + 1, bytes->constData(), size_t(bytes->size()));
+    info[kPrivateClipboardOffset] = privateClipboard ? 1 : 0;
+    return true;
+}

@@ -1,0 +1,118 @@
+#include "hostendpoint.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+HostEndpoint::~HostEndpoint() { Close(); }
+
+void HostEndpoint::Close()
+{
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
+{
+    Close();
+    const QString name = HostEndpointName(hostWindow);
+    const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("cannot make the notification socket: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    const int on = 1;
+    if (setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0) {
+        if (error)
+            *error = QStringLiteral("cannot ask for the senders' credentials: %1")
+                         .arg(QString::fromLocal8Bit(strerror(errno)));
+        close(fd);
+        return false;
+    }
+    sockaddr_un addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    const QByteArray bytes = name.toLocal8Bit();
+    if (size_t(bytes.size()) > sizeof addr.sun_path - 1) {
+        if (error)
+            *error = QStringLiteral("the endpoint name %1 is too long").arg(name);
+        close(fd);
+        return false;
+    }
+    std::memcpy(addr.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    if (bind(fd, reinterpret_cast<const sockaddr *>(&addr), length) != 0) {
+        const int err = errno;
+        if (error)
+            *error = err == EADDRINUSE
+                ? QStringLiteral("the notification endpoint %1 is already in use (another host with the same "
+                                 "handle?)")
+                      .arg(name)
+                : QStringLiteral("cannot bind the notification endpoint %1: %2")
+                      .arg(name, QString::fromLocal8Bit(strerror(err)));
+        close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+QList<HostNotification> HostEndpoint::TakeWaiting()
+{
+    QList<HostNotification> taken;
+    if (m_fd < 0)
+        return taken;
+    for (;;) {
+        // One byte more than a notification, so that longer datagrams show.
+        unsigned char data[kHostDatagramSize + 1];
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        iovec iov{data, sizeof data};
+        msghdr msg{};
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        const ssize_t n = recvmsg(m_fd, &msg, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            break;   // nothing more waiting
+        }
+        const ucred *cred = nullptr;
+        for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+            if (c->cmsg_level != SOL_SOCKET)
+                continue;
+            if (c->cmsg_type == SCM_CREDENTIALS) {
+                cred = reinterpret_cast<const ucred *>(CMSG_DATA(c));
+            } else if (c->cmsg_type == SCM_RIGHTS) {
+                // Descriptors nobody asked for are closed at once.
+                const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+                for (size_t i = 0; i < count; ++i) {
+                    int passed;
+                    std::memcpy(&passed, CMSG_DATA(c) + i * sizeof(int), sizeof passed);
+                    close(passed);
+                }
+            }
+        }
+        if (!cred || cred->uid != geteuid()) {
+            m_rejected << QStringLiteral("ignored a datagram from user %1").arg(cred ? qlonglong(cred->uid) : -1);
+            continue;
+        }
+        if (n != kHostDatagramSize || (msg.msg_flags & MSG_TRUNC)) {
+            m_rejected << QStringLiteral("ignored a datagram of %1 bytes (a notification has %2)")
+                              .arg(n > kHostDatagramSize ? QStringLiteral("more than %1").arg(kHostDatagramSize)
+                                                         : QString::number(n))
+                              .arg(kHostDatagramSize);
+            continue;
+        }
+        qint32 words[3];
+        std::memcpy(words, data, sizeof words);
+        taken.append({words[0], words[1], words[2]});
+    }
+    return taken;
+}

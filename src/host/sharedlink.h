@@ -1,0 +1,69 @@
+#pragma once
+// The editor's side of the host link: the four shared-memory areas the host
+// creates, named by a prefix and the link number (/SHA=). Each is the POSIX
+// shared-memory object "/" + its name, opened read-write (never created here)
+// and mapped with the area's size. An object smaller than that counts as
+// absent: touching memory past its end would kill the process.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class SharedArea { Info, Data, Str, Comm };
+inline constexpr SharedArea kSharedAreas[] = {SharedArea::Info, SharedArea::Data, SharedArea::Str, SharedArea::Comm};
+
+inline constexpr qsizetype kSharedInfoSize = 2368;
+inline constexpr qsizetype kSharedDataSize = 65536;
+inline constexpr qsizetype kSharedStrSize = 65536;
+inline constexpr qsizetype kSharedCommSize = 2056;
+
+// INFO fields: a length byte and up to 255 characters; a flag byte.
+inline constexpr qsizetype kDocNameOffset = 512;
+inline constexpr qsizetype kDocNameFieldSize = 256;
+inline constexpr qsizetype kPrivateClipboardOffset = 2337;
+
+qsizetype SharedAreaSize(SharedArea area);
+
+// Tests put a prefix before every area and endpoint name so that runs in
+// parallel do not meet; the program never sets one.
+void SetHostLinkNamePrefix(const QString &prefix);
+QString HostLinkNamePrefix();
+
+// "SORVAK_SHARED_STR_" + linkNumberText (after the test prefix, if any).
+QString SharedAreaName(SharedArea area, QStringView linkNumberText);
+// The shared-memory object: "/" + SharedAreaName.
+QString SharedAreaObjectName(SharedArea area, QStringView linkNumberText);
+
+// Whether text can complete an area name: an optional '-' and decimal digits.
+bool IsLinkNumberText(QStringView text);
+
+// Opens and maps the four areas in the order INFO, DATA, STR, COMM; any that
+// is missing or too small stays unmapped. An open link is closed first. The
+// result is whether the last area that could be opened could also be mapped
+// (false when none could); callers check the views instead.
+bool OpenSharedLink(const QString &linkNumberText);
+// Unmaps whatever is mapped.
+void CloseSharedLink();
+
+// The start of each mapped area, or nullptr.
+quint8 *SharedInfo();
+quint8 *SharedData();
+quint8 *SharedStr();
+quint8 *SharedComm();
+
+// INFO's document name (length byte and characters in the code page), or
+// nothing when INFO is not mapped.
+std::optional<QString> SharedDocName();
+// INFO's private-clipboard flag; false when INFO is not mapped.
+bool SharedPrivateClipboard();
+
+// STR's text up to its first zero byte (the whole area when it has none), or
+// nothing when STR is not mapped.
+std::optional<QString> ReadSharedStr();
+// Writes every line followed by CR LF, then a zero byte, into STR. False, STR
+// unchanged and *error saying why, when STR is not mapped or WriteStrLines
+// refuses the text (it does not fit with its zero byte, among others).
+bool WriteSharedStr(const QStringList &lines, QString *error = nullptr);
+
+struct HostStartText;
+// TakeHostStartText on the mapped STR area; nothing when STR is not mapped.
+std::optional<HostStartText> TakeSharedStartText();

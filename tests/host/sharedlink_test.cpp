@@ -1,0 +1,194 @@
+#include "sharedlink.h"
+
+#include "codec.h"
+#include "hosttestutil.h"
+#include "hostnotify.h"
+#include "strtext.h"
+
+#include <memory>
+
+namespace {
+struct AreaSpec {
+    const char *prefix;
+    qsizetype size;
+    quint8 *(*view)();
+};
+const AreaSpec kAreas[] = {
+    {"SORVAK_SHARED_INFO_", 2368, SharedInfo},
+    {"SORVAK_SHARED_DATA_", 65536, SharedData},
+    {"SORVAK_SHARED_STR_", 65536, SharedStr},
+    {"SORVAK_SHARED_COMM_", 2056, SharedComm},
+};
+}
+
+TEST(SharedAreaNames, formedFromPrefixAndLinkNumber)
+{
+    SetHostLinkNamePrefix(QString());
+    EXPECT_EQ(SharedAreaName(SharedArea::Info, u"5"), QStringLiteral("SORVAK_SHARED_INFO_5"));
+    EXPECT_EQ(SharedAreaName(SharedArea::Data, u"5"), QStringLiteral("SORVAK_SHARED_DATA_5"));
+    EXPECT_EQ(SharedAreaName(SharedArea::Str, u"5"), QStringLiteral("SORVAK_SHARED_STR_5"));
+    EXPECT_EQ(SharedAreaName(SharedArea::Comm, u"5"), QStringLiteral("SORVAK_SHARED_COMM_5"));
+    EXPECT_EQ(SharedAreaObjectName(SharedArea::Str, u"-12"), QStringLiteral("/SORVAK_SHARED_STR_-12"));
+    EXPECT_EQ(HostEndpointName(4711), QStringLiteral("SORVAK_HOST_4711"));
+    EXPECT_EQ(HostEndpointName(-3), QStringLiteral("SORVAK_HOST_-3"));
+    for (SharedArea area : kSharedAreas)
+        EXPECT_EQ(SharedAreaSize(area), kAreas[int(area)].size);
+}
+
+TEST(SharedAreaNames, testPrefixGoesBeforeEveryName)
+{
+    SetHostLinkNamePrefix("t1_");
+    EXPECT_EQ(SharedAreaObjectName(SharedArea::Info, u"5"), QStringLiteral("/t1_SORVAK_SHARED_INFO_5"));
+    EXPECT_EQ(HostEndpointName(7), QStringLiteral("t1_SORVAK_HOST_7"));
+    SetHostLinkNamePrefix(QString());
+}
+
+TEST_F(HostLinkTest, openSharedLink_mapsTheFourAreasOfTheNumber)
+{
+    std::vector<std::unique_ptr<TestArea>> areas;
+    for (const AreaSpec &a : kAreas) {
+        areas.push_back(std::make_unique<TestArea>(objectName(a.prefix, "5"), a.size));
+        areas.back()->put(a.size - 1, QByteArray(1, char(0x5A)));
+    }
+    EXPECT_TRUE(OpenSharedLink("5"));
+    for (size_t i = 0; i < std::size(kAreas); ++i) {
+        quint8 *view = kAreas[i].view();
+        ASSERT_NE(view, nullptr) << kAreas[i].prefix;
+        EXPECT_EQ(view[kAreas[i].size - 1], 0x5A) << kAreas[i].prefix;
+        // The view is shared with the host, in both directions.
+        view[0] = 0x33;
+        EXPECT_EQ(areas[i]->data()[0], 0x33) << kAreas[i].prefix;
+    }
+    CloseSharedLink();
+    for (const AreaSpec &a : kAreas) {
+        EXPECT_EQ(a.view(), nullptr);
+        EXPECT_TRUE(ObjectExists(objectName(a.prefix, "5"))) << "the editor never removes an area";
+    }
+}
+
+TEST_F(HostLinkTest, otherLinkNumber_opensNothing)
+{
+    TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
+    EXPECT_FALSE(OpenSharedLink("6"));
+    EXPECT_EQ(SharedStr(), nullptr);
+    for (const char *text : {"", "-", "5 ", "05x", "../5", "$5"}) {
+        EXPECT_FALSE(OpenSharedLink(text)) << text;
+        EXPECT_EQ(SharedStr(), nullptr) << text;
+    }
+}
+
+TEST_F(HostLinkTest, onlyStrPresent_othersStayUnmapped)
+{
+    TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
+    str.put(0, QByteArray("[C0]\r\n", 7));
+    OpenSharedLink("5");
+    EXPECT_NE(SharedStr(), nullptr);
+    EXPECT_EQ(SharedInfo(), nullptr);
+    EXPECT_EQ(SharedData(), nullptr);
+    EXPECT_EQ(SharedComm(), nullptr);
+    EXPECT_FALSE(SharedDocName().has_value());
+    EXPECT_FALSE(SharedPrivateClipboard());
+    EXPECT_EQ(ReadSharedStr(), QStringLiteral("[C0]\r\n"));
+}
+
+TEST_F(HostLinkTest, areaOneByteTooSmall_countsAsAbsent)
+{
+    for (size_t small = 0; small < std::size(kAreas); ++small) {
+        std::vector<std::unique_ptr<TestArea>> areas;
+        for (size_t i = 0; i < std::size(kAreas); ++i)
+            areas.push_back(std::make_unique<TestArea>(objectName(kAreas[i].prefix, "9"),
+                                                       kAreas[i].size - (i == small ? 1 : 0)));
+        const bool flag = OpenSharedLink("9");
+        for (size_t i = 0; i < std::size(kAreas); ++i)
+            EXPECT_EQ(kAreas[i].view() == nullptr, i == small) << kAreas[small].prefix << " small, " << kAreas[i].prefix;
+        // The flag tells about the last area that could be opened: COMM.
+        EXPECT_EQ(flag, small != 3) << kAreas[small].prefix;
+        CloseSharedLink();
+    }
+}
+
+TEST_F(HostLinkTest, emptyObject_countsAsAbsent_largerOneIsMapped)
+{
+    TestArea info(objectName("SORVAK_SHARED_INFO_", "3"), 0);
+    TestArea str(objectName("SORVAK_SHARED_STR_", "3"), kSharedStrSize + 4096);
+    OpenSharedLink("3");
+    EXPECT_EQ(SharedInfo(), nullptr);
+    EXPECT_NE(SharedStr(), nullptr);
+}
+
+TEST_F(HostLinkTest, infoFields_docNameAndPrivateClipboard)
+{
+    TestArea info(objectName("SORVAK_SHARED_INFO_", "5"), kSharedInfoSize);
+    // 0xF6 = ö in Windows-1250; the bytes after the length are not part of it.
+    info.put(512, QByteArray("\x05K\xF6nyvXYZ", 9));
+    info.put(2337, QByteArray(1, char(7)));
+    OpenSharedLink("5");
+    EXPECT_EQ(SharedDocName(), QStringLiteral("Könyv"));
+    EXPECT_TRUE(SharedPrivateClipboard());
+
+    info.put(512, QByteArray(1, char(0)));
+    info.put(2337, QByteArray(1, char(0)));
+    EXPECT_EQ(SharedDocName(), QString());
+    EXPECT_FALSE(SharedPrivateClipboard());
+
+    info.put(512, QByteArray(1, char(255)) + QByteArray(255, 'n'));
+    EXPECT_EQ(SharedDocName(), QString(255, u'n'));
+}
+
+TEST_F(HostLinkTest, strWithoutZeroByte_isReadToTheEndOfTheArea)
+{
+    TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
+    std::memset(str.data(), 'a', size_t(kSharedStrSize));
+    OpenSharedLink("5");
+    EXPECT_EQ(ReadSharedStr(), QString(kSharedStrSize, u'a'));
+}
+
+TEST_F(HostLinkTest, writeSharedStr_fitsExactlyOrIsRefused)
+{
+    TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
+    OpenSharedLink("5");
+    QString error;
+
+    // 65533 characters + CR LF + zero byte = 65536: fits.
+    const QStringList exact{QString(kSharedStrSize - 3, u'x')};
+    ASSERT_TRUE(WriteSharedStr(exact, &error)) << error.toStdString();
+    EXPECT_EQ(str.bytes(kSharedStrSize - 3, 3), QByteArray("\r\n\0", 3));
+
+    std::memcpy(str.data(), "kept\r\n", 7);
+    const QStringList tooLong{QString(kSharedStrSize - 2, u'y')};
+    EXPECT_FALSE(WriteSharedStr(tooLong, &error));
+    EXPECT_TRUE(error.contains("65537")) << error.toStdString();
+    EXPECT_EQ(str.bytes(0, 7), QByteArray("kept\r\n", 7));
+    EXPECT_EQ(str.data()[7], 'x') << "nothing of the long text was written";
+
+    EXPECT_FALSE(WriteSharedStr({QStringLiteral("\u20AC ok"), QStringLiteral("\u4E2D")}, &error));
+    EXPECT_FALSE(WriteSharedStr({QStringLiteral("a"), QString(QChar(0)) + "b"}, &error));
+    EXPECT_TRUE(error.contains("line 2")) << error.toStdString();
+    EXPECT_EQ(str.bytes(0, 7), QByteArray("kept\r\n", 7));
+
+    ASSERT_TRUE(WriteSharedStr({QStringLiteral("[F1]"), QStringLiteral("SNAME=Cím")}, &error));
+    EXPECT_EQ(str.bytes(0, 18), QByteArray("[F1]\r\nSNAME=C\xEDm\r\n\0", 18));
+}
+
+TEST_F(HostLinkTest, strNotMapped_readAndWriteDoNothing)
+{
+    OpenSharedLink("5");
+    EXPECT_FALSE(ReadSharedStr().has_value());
+    QString error;
+    EXPECT_FALSE(WriteSharedStr({"x"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(TakeSharedStartText().has_value());
+}
+
+TEST_F(HostLinkTest, takeSharedStartText_onTheMappedArea)
+{
+    TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
+    const QByteArray hosted("2\r\nArial\r\nVerdana\r\n[C0]\r\nSNAME=K\xE9k\r\n");
+    str.put(0, hosted + '\0');
+    OpenSharedLink("5");
+    const std::optional<HostStartText> start = TakeSharedStartText();
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(start->FontNames, QStringList({"Arial", "Verdana"}));
+    EXPECT_EQ(start->StyleLines, QStringList({"[C0]", "SNAME=Kék"}));
+    EXPECT_EQ(str.bytes(0, 18), QByteArray("[C0]\r\nSNAME=K\xE9k\r\n\0", 18));
+}
