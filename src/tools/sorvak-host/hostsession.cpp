@@ -1,0 +1,194 @@
+#include "hostsession.h"
+
+#include "hostareas.h"
+#include "hostendpoint.h"
+#include "lines.h"
+#include "strtext.h"
+#include "textfile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/signalfd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+sigset_t handledSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kStopSignals)
+        sigaddset(&set, s);
+    sigaddset(&set, SIGCHLD);
+    return set;
+}
+
+void say(FILE *err, const QString &message)
+{
+    std::fprintf(err, "sorvak-host: %s\n", message.toLocal8Bit().constData());
+    std::fflush(err);
+}
+
+// A stop signal that came before the editor was started: nothing to wait for.
+int pendingStopSignal(int sigfd)
+{
+    signalfd_siginfo info;
+    while (read(sigfd, &info, sizeof info) == ssize_t(sizeof info))
+        if (info.ssi_signo != SIGCHLD)
+            return int(info.ssi_signo);
+    return 0;
+}
+
+pid_t startEditor(const HostOptions &o, QString *error)
+{
+    const QByteArray p = QStringLiteral("/P=%1").arg(o.handle).toLocal8Bit();
+    const QByteArray sha = QStringLiteral("/SHA=%1").arg(o.link).toLocal8Bit();
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(o.editor[0]));
+    argv.push_back(const_cast<char *>(p.constData()));
+    argv.push_back(const_cast<char *>(sha.constData()));
+    for (size_t i = 1; i < o.editor.size(); ++i)
+        argv.push_back(const_cast<char *>(o.editor[i]));
+    argv.push_back(nullptr);
+
+    // The editor starts with no signal blocked and default handling of the
+    // signals the host takes over.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults = handledSignals();
+    sigemptyset(&none);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    // No shell: the arguments reach the editor exactly as given.
+    const int rc = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        *error = QStringLiteral("cannot start %1: %2")
+                     .arg(QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(strerror(rc)));
+        return -1;
+    }
+    return pid;
+}
+
+// Waits for the editor to end, taking notifications as they come. A stop
+// signal is passed on to the editor; a second one ends it for good.
+int waitForEditor(pid_t pid, int sigfd, HostEndpoint &endpoint, QList<HostNotification> *received)
+{
+    int stops = 0;
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return status;
+        pollfd fds[2] = {{sigfd, POLLIN, 0}, {endpoint.Descriptor(), POLLIN, 0}};
+        if (poll(fds, 2, 1000) < 0 && errno != EINTR)
+            return status;
+        if (fds[1].revents & POLLIN)
+            *received += endpoint.TakeWaiting();
+        if (fds[0].revents & POLLIN) {
+            signalfd_siginfo info;
+            while (read(sigfd, &info, sizeof info) == ssize_t(sizeof info)) {
+                if (info.ssi_signo == SIGCHLD)
+                    continue;
+                kill(pid, ++stops > 1 ? SIGKILL : int(info.ssi_signo));
+            }
+        }
+    }
+}
+
+bool writeAll(FILE *out, const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) && std::fflush(out) == 0;
+}
+}
+
+void BlockStopSignals()
+{
+    const sigset_t set = handledSignals();
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
+{
+    QString error;
+    const std::optional<QString> styleText = ReadTextFile(o.styleFile, &error);
+    if (!styleText) {
+        say(err, error);
+        return 1;
+    }
+
+    const sigset_t set = handledSignals();
+    const int sigfd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (sigfd < 0) {
+        say(err, QStringLiteral("cannot watch signals: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        return 1;
+    }
+
+    // Everything from here on is undone by the destructors, whatever happens.
+    HostAreas areas;
+    HostEndpoint endpoint;
+    const QString link = QString::number(o.link);
+    if (!areas.Create(link, &error)
+        || !FillHostInfo(areas.View(SharedArea::Info), o.docName, o.privateClipboard, &error)
+        || !FillHostStr(areas.View(SharedArea::Str), kSharedStrSize, o.fonts, SplitLines(*styleText), &error)
+        || !endpoint.Bind(o.handle, &error)) {
+        say(err, error);
+        close(sigfd);
+        return 1;
+    }
+
+    if (const int stop = pendingStopSignal(sigfd)) {
+        close(sigfd);
+        return 128 + stop;
+    }
+    const pid_t pid = startEditor(o, &error);
+    if (pid < 0) {
+        say(err, error);
+        close(sigfd);
+        return 127;
+    }
+    QList<HostNotification> received;
+    const int status = waitForEditor(pid, sigfd, endpoint, &received);
+    close(sigfd);
+    received += endpoint.TakeWaiting();
+
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 1;
+    for (const QString &note : endpoint.Rejected())
+        say(err, note);
+    QByteArray report;
+    for (const HostNotification &n : received)
+        report += QByteArray::number(n.message) + ' ' + QByteArray::number(n.wParam) + ' ' + QByteArray::number(n.lParam) + '\n';
+
+    // STR's final text as its bytes stand, up to the zero byte.
+    const quint8 *str = areas.View(SharedArea::Str);
+    const void *zero = std::memchr(str, 0, size_t(kSharedStrSize));
+    const QByteArray text(reinterpret_cast<const char *>(str),
+                          zero ? static_cast<const quint8 *>(zero) - str : kSharedStrSize);
+
+    bool written = true;
+    if (o.outFile.isEmpty()) {
+        written = writeAll(out, report + text);
+        if (!written)
+            say(err, QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    } else {
+        written = writeAll(out, report);
+        if (!SaveFileAtomically(o.outFile, text, &error)) {
+            say(err, error);
+            written = false;
+        }
+    }
+    if (!written && code == 0)
+        code = 1;
+    return code;
+}

@@ -1,0 +1,26 @@
+// sorvak-host: the reference host of the editor's host mode.
+#include "hostoptions.h"
+#include "hostsession.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    BlockStopSignals();
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(HostOptions::Usage().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
+    QString error;
+    const std::optional<HostOptions> options = HostOptions::Parse(argc, argv, qint32(getpid()), &error);
+    if (!options) {
+        std::fprintf(stderr, "sorvak-host: %s\n%s", error.toLocal8Bit().constData(),
+                     HostOptions::Usage().toLocal8Bit().constData());
+        return 2;
+    }
+    return RunHostSession(*options, stdout, stderr);
+}

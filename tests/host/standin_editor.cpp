@@ -1,0 +1,100 @@
+// A stand-in for the editor in host mode, for the end-to-end test of
+// sorvak-host. It goes the editor's way through the project's host-link code:
+// reads /P= and /SHA=, opens the link, takes the fonts and the style text from
+// STR (writing the rest back), parses and rewrites the style text, writes it
+// into STR and notifies the host. Options for the test:
+//   --report=FILE       writes what it received (arguments, fonts, INFO) to FILE
+//   --set-c0-name=TEXT  renames colour style 0 before writing back
+//   --cancel            ends without writing back or notifying
+//   --wait              prints "ready" and waits to be ended by a signal
+//   --exit=N            exit code
+#include "hostnotify.h"
+#include "intparse.h"
+#include "sharedlink.h"
+#include "strtext.h"
+#include "stylereader.h"
+#include "stylewriter.h"
+#include "textutil.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    qint32 hostWindow = 0, linkNumber = 0;
+    QString reportFile, newName;
+    bool cancel = false, wait = false;
+    int exitCode = 0;
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        args << arg;
+        const QString upper = AsciiUpper(arg);
+        if (upper.startsWith("/P="))
+            hostWindow = ParseInt(QStringView(upper).mid(3)).value_or(0);
+        else if (upper.startsWith("/SHA="))
+            linkNumber = ParseInt(QStringView(upper).mid(5)).value_or(0);
+        else if (arg.startsWith("--report="))
+            reportFile = arg.mid(9);
+        else if (arg.startsWith("--set-c0-name="))
+            newName = arg.mid(14);
+        else if (arg == "--cancel")
+            cancel = true;
+        else if (arg == "--wait")
+            wait = true;
+        else if (arg.startsWith("--exit="))
+            exitCode = arg.mid(7).toInt();
+    }
+    if (hostWindow == 0 || linkNumber == 0)
+        return 90;
+
+    OpenSharedLink(QString::number(linkNumber));
+    const std::optional<HostStartText> start = TakeSharedStartText();
+    if (!start)
+        return 91;
+
+    if (!reportFile.isEmpty()) {
+        QFile f(reportFile);
+        if (!f.open(QIODevice::WriteOnly))
+            return 92;
+        QStringList report;
+        report << "args=" + args.join(u'|') << "fonts=" + start->FontNames.join(u'|')
+               << "doc=" + SharedDocName().value_or("<none>")
+               << QStringLiteral("private=%1").arg(SharedPrivateClipboard() ? 1 : 0)
+               << QStringLiteral("writtenBack=%1").arg(start->WrittenBack ? 1 : 0)
+               << "startStr=" + ReadSharedStr().value_or("<none>").replace("\r\n", "\\r\\n");
+        f.write((report.join(u'\n') + u'\n').toUtf8());
+    }
+
+    if (wait) {
+        std::puts("ready");
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    }
+
+    if (!cancel) {
+        StyleLists lists;
+        try {
+            ReadStyles(start->StyleLines, &lists.ColorList, &lists.FontList, &lists.ParList);
+        } catch (const ConversionError &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 93;
+        }
+        if (!newName.isEmpty() && lists.ColorList.at(0))
+            lists.ColorList.at(0)->SName = newName;
+        QStringList lines;
+        WriteStyles(lines, &lists.ColorList, &lists.FontList, &lists.ParList);
+        QString error;
+        if (!WriteSharedStr(lines, &error)) {
+            std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+            return 94;
+        }
+        HostNotify(hostWindow);
+    }
+    CloseSharedLink();
+    return exitCode;
+}
