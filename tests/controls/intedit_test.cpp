@@ -1,0 +1,426 @@
+// The integer edit: reading and clamping, typing, stepping, clipboard and
+// focus, driven through real key and mouse input.
+#include "beep.h"
+#include "intedit.h"
+#include "qstringprint.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class IntEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(200, 120);
+        edit = new TIntEdit(window.get());
+        edit->setGeometry(10, 10, 40, 23);
+        other = new QLineEdit(window.get());
+        other->setGeometry(10, 60, 80, 23);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void SetLimits(qint32 min, qint32 max)
+    {
+        edit->SetMinValue(min);
+        edit->SetMaxValue(max);
+    }
+
+    void FocusEdit()
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+    }
+
+    void LeaveEdit()
+    {
+        other->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(edit->hasFocus());
+    }
+
+    std::unique_ptr<QWidget> window;
+    TIntEdit *edit = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+TEST_F(IntEditTest, construction_defaults)
+{
+    EXPECT_EQ(edit->text(), "0");
+    EXPECT_EQ(edit->MinValue(), 0);
+    EXPECT_EQ(edit->MaxValue(), 0);
+    EXPECT_EQ(edit->Increment(), 1);
+    EXPECT_TRUE(edit->EditorEnabled());
+    ASSERT_NE(edit->SpinButton(), nullptr);
+    EXPECT_EQ(edit->SpinButton()->parentWidget(), edit);
+    EXPECT_EQ(edit->SpinButton()->FocusControl(), edit);
+    EXPECT_FALSE(edit->SpinButton()->TabStop());
+}
+
+struct ReadCase {
+    qint32 min, max;
+    const char *text;
+    qint32 read;
+    const char *afterLeaving;
+};
+
+TEST_F(IntEditTest, valueRead_andLeaving_clampOnlyNumbersOutsideLimits)
+{
+    const QString sep = QLocale().decimalPoint();
+    const ReadCase cases[] = {
+        {0, 255, "300", 300, "255"},
+        {0, 255, "-5", -5, "0"},
+        {0, 255, "", 0, ""},
+        {0, 255, "-", 0, "-"},
+        {0, 255, "+-3", 0, "+-3"},
+        {0, 255, "12a", 0, "12a"},
+        {0, 255, "+007", 7, "+007"},
+        {10, 20, "99999999999", 10, "99999999999"},
+        {0, 0, "-2147483648", -2147483648, "-2147483648"},
+        {0, 0, "2147483648", 0, "2147483648"},
+        {0, 0, "123456", 123456, "123456"},
+        {10, 5, "7", 7, "10"},
+        {10, 5, "12", 12, "5"},
+    };
+    for (const ReadCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        SetLimits(c.min, c.max);
+        FocusEdit();
+        edit->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(edit->Value(), c.read);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "reading changes nothing";
+        LeaveEdit();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.afterLeaving));
+    }
+    // The locale's decimal separator makes a number unparsable.
+    SetLimits(0, 255);
+    FocusEdit();
+    edit->setText("1" + sep + "5");
+    EXPECT_EQ(edit->Value(), 0);
+    LeaveEdit();
+    EXPECT_EQ(edit->text(), "1" + sep + "5");
+}
+
+struct ClampCase {
+    qint32 min, max, written;
+    const char *text;
+};
+
+TEST_F(IntEditTest, valueWrite_clampsToLimits_lowerTestFirst)
+{
+    const ClampCase cases[] = {
+        {0, 255, 300, "255"},  {0, 255, -1, "0"},   {0, 255, 17, "17"},
+        {10, 5, 7, "10"},      {10, 5, 3, "10"},    {10, 5, 12, "5"},
+        {0, 0, -123, "-123"},  {0, 0, 2147483647, "2147483647"},
+        {7, 7, 99, "99"},
+    };
+    for (const ClampCase &c : cases) {
+        SetLimits(c.min, c.max);
+        edit->SetValue(c.written);
+        EXPECT_EQ(edit->text(), c.text) << c.min << ".." << c.max << " write " << c.written;
+        EXPECT_EQ(edit->ClampValue(c.written), edit->text().toInt());
+    }
+}
+
+TEST_F(IntEditTest, valueWrite_raisesTextChanged)
+{
+    int changes = 0;
+    QObject::connect(edit, &QLineEdit::textChanged, [&] { ++changes; });
+    edit->SetValue(5);
+    EXPECT_EQ(changes, 1);
+    edit->SetMaxValue(3);  // limits alone do not touch the text
+    EXPECT_EQ(edit->text(), "5");
+    EXPECT_EQ(changes, 1);
+}
+
+struct StepCase {
+    qint32 min, max, increment;
+    const char *text;
+    bool up;
+    const char *after;
+};
+
+TEST_F(IntEditTest, stepping_clampsAtLimits_andNeverWraps)
+{
+    const StepCase cases[] = {
+        {1, 999, 1, "", true, "2"},
+        {0, 100, 1, "100", true, "100"},
+        {0, 100, 1, "0", false, "0"},
+        {0, 100, 5, "98", true, "100"},
+        {0, 255, 1, "2147483647", true, "255"},
+        {0, 255, 1, "-2147483648", false, "0"},
+        {0, 0, 1, "2147483647", true, "2147483647"},
+        {0, 0, 1, "-2147483648", false, "-2147483648"},
+        {0, 0, 1, "0", false, "-1"},
+        {0, 0, 1, "0", true, "1"},
+        {5, 5, 3, "5", true, "8"},
+        {10, 5, 1, "7", true, "10"},
+        {10, 5, 1, "7", false, "10"},
+        {10, 5, 1, "12", false, "5"},
+        {0, 100, 0, "007", true, "7"},
+        {3, 100, 0, "x", true, "3"},
+        {0, 100, -2, "50", true, "48"},
+        {0, 100, -2, "50", false, "52"},
+    };
+    for (const StepCase &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.min << ".." << c.max << " inc " << c.increment << " '" << c.text
+                                          << "' " << (c.up ? "up" : "down"));
+        SetLimits(c.min, c.max);
+        edit->SetIncrement(c.increment);
+        edit->setText(QString::fromLatin1(c.text));
+        FocusEdit();
+        QTest::keyClick(edit, c.up ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.after)) << "arrow key";
+
+        edit->setText(QString::fromLatin1(c.text));
+        TmTimerSBtn *half = c.up ? edit->SpinButton()->UpHalf() : edit->SpinButton()->DownHalf();
+        QTest::mouseClick(half, Qt::LeftButton);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.after)) << "spin half";
+    }
+}
+
+TEST_F(IntEditTest, readOnly_stepsBeepAndChangeNothing_clipboardEditsDropped)
+{
+    SetLimits(0, 100);
+    edit->setText("5");
+    edit->setReadOnly(true);
+    FocusEdit();
+    const int before = BeepCount();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::mouseClick(edit->SpinButton()->UpHalf(), Qt::LeftButton);
+    EXPECT_EQ(BeepCount(), before + 3);
+    EXPECT_EQ(edit->text(), "5");
+
+    QApplication::clipboard()->setText("77");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "5");
+    EXPECT_EQ(QApplication::clipboard()->text(), "77");
+    EXPECT_EQ(BeepCount(), before + 3) << "dropped without a beep";
+}
+
+struct CharCase {
+    QChar key;
+    bool editorEnabled;
+    bool accepted;
+};
+
+TEST_F(IntEditTest, acceptsChar_table)
+{
+    const QChar sep = QLocale().decimalPoint().at(0);
+    const CharCase cases[] = {
+        {u'0', true, true},   {u'9', true, true},   {u'+', true, true},  {u'-', true, true},
+        {sep, true, true},    {u'a', true, false},  {u' ', true, false}, {u'$', true, false},
+        {QChar(13), true, false}, {QChar(8), true, true}, {QChar(3), true, true}, {QChar(22), true, true},
+        {QChar(27), true, true},
+        {u'5', false, false}, {u'-', false, false}, {QChar(8), false, false}, {QChar(13), false, false},
+        {QChar(3), false, true}, {QChar(22), false, true}, {QChar(24), false, true},
+    };
+    for (const CharCase &c : cases) {
+        edit->SetEditorEnabled(c.editorEnabled);
+        EXPECT_EQ(edit->AcceptsChar(c.key), c.accepted)
+            << "char " << int(c.key.unicode()) << " editor " << c.editorEnabled;
+    }
+}
+
+struct TypingCase {
+    bool editorEnabled;
+    Qt::Key key;
+    const char *text;  // typed text of the key
+    bool beeps;
+    const char *after;  // text after typing into "12" with the caret at the end
+};
+
+TEST_F(IntEditTest, typing_refusedKeysBeepAndChangeNothing)
+{
+    const TypingCase cases[] = {
+        {true, Qt::Key_5, "5", false, "125"},
+        {true, Qt::Key_Minus, "-", false, "12-"},
+        {true, Qt::Key_A, "a", true, "12"},
+        {true, Qt::Key_Space, " ", true, "12"},
+        {true, Qt::Key_Return, "\r", true, "12"},
+        {true, Qt::Key_Backspace, "\b", false, "1"},
+        {false, Qt::Key_5, "5", true, "12"},
+        {false, Qt::Key_Backspace, "\b", true, "12"},
+        {false, Qt::Key_Return, "\r", true, "12"},
+    };
+    SetLimits(0, 999);
+    for (const TypingCase &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << c.text << " editor " << c.editorEnabled);
+        edit->SetEditorEnabled(c.editorEnabled);
+        edit->setText("12");
+        FocusEdit();
+        edit->end(false);
+        const int before = BeepCount();
+        QTest::keyClick(edit, c.key, Qt::NoModifier);
+        EXPECT_EQ(BeepCount() - before, c.beeps ? 1 : 0);
+        EXPECT_EQ(edit->text(), c.after);
+    }
+}
+
+TEST_F(IntEditTest, editorDisabled_arrowsAndSpinStillStep_deleteAndClipboardDropped)
+{
+    SetLimits(0, 100);
+    edit->SetEditorEnabled(false);
+    edit->setText("12");
+    FocusEdit();
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "13");
+    QTest::mouseClick(edit->SpinButton()->DownHalf(), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "12");
+
+    const int before = BeepCount();
+    edit->home(false);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QApplication::clipboard()->setText("99");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_EQ(BeepCount(), before);
+    // Copying is never restricted.
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
+}
+
+TEST_F(IntEditTest, paste_isNotFilteredByAcceptsChar)
+{
+    SetLimits(0, 255);
+    edit->setText("");
+    FocusEdit();
+    QApplication::clipboard()->setText("4x");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "4x");
+    EXPECT_EQ(edit->Value(), 0);
+    QApplication::clipboard()->setText("300");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "300");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "300");
+}
+
+TEST_F(IntEditTest, enter_inDialogWithDefaultButton_goesToTheButtonWithoutBeep)
+{
+    QDialog dialog;
+    auto *dialogEdit = new TIntEdit(&dialog);
+    auto *ok = new QPushButton("OK", &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(dialogEdit);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialogEdit->setFocus(Qt::TabFocusReason);
+    const int before = BeepCount();
+    QTest::keyClick(dialogEdit, Qt::Key_Return);
+    EXPECT_EQ(BeepCount(), before);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(IntEditTest, entering_selectsAll_butNotWhenClickedIntoText)
+{
+    edit->setText("123");
+    other->setFocus(Qt::TabFocusReason);
+    edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(edit->selectedText(), "123");
+
+    other->setFocus(Qt::TabFocusReason);
+    edit->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(edit->selectedText(), "123") << "programmatic focus is entering too";
+
+    other->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 11));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "");
+
+    other->setFocus(Qt::TabFocusReason);
+    edit->SetAutoSelect(false);
+    edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(edit->selectedText(), "");
+}
+
+TEST_F(IntEditTest, spinHalfPress_focusesEditWithoutSelecting)
+{
+    edit->setText("42");
+    other->setFocus(Qt::TabFocusReason);
+    QTest::mousePress(edit->SpinButton()->UpHalf(), Qt::LeftButton);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "");
+    QTest::mouseRelease(edit->SpinButton()->UpHalf(), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "43");
+}
+
+TEST_F(IntEditTest, flatPlacement_spinButtonAtRightEndInsideFrame)
+{
+    struct Case {
+        int width, height;
+        QRect spin, up, down;
+    };
+    QFont font(QStringLiteral("Arial"));  // the forms' font
+    font.setPixelSize(11);
+    edit->setFont(font);
+    const int minHeight = edit->MinEditHeight();
+    const Case cases[] = {
+        {40, 23, QRect(24, 1, 15, 21), QRect(0, 0, 15, 11), QRect(0, 10, 15, 11)},
+        {55, 27, QRect(39, 1, 15, 25), QRect(0, 0, 15, 13), QRect(0, 12, 15, 13)},
+    };
+    for (const Case &c : cases) {
+        ASSERT_LE(minHeight, c.height);
+        edit->resize(c.width, c.height);
+        EXPECT_EQ(edit->SpinButton()->geometry(), c.spin) << c.width << "x" << c.height;
+        EXPECT_EQ(edit->SpinButton()->UpHalf()->geometry(), c.up);
+        EXPECT_EQ(edit->SpinButton()->DownHalf()->geometry(), c.down);
+        EXPECT_GE(edit->textMargins().right(), 15) << "the text keeps clear of the spin button";
+    }
+}
+
+TEST_F(IntEditTest, minEditHeight_fromFontMetrics_andHeightRaisedToIt)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    edit->setFont(font);
+    const int textHeight = QFontMetrics(font).height();
+    const int systemHeight = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
+    const int expected = 4 + std::min(textHeight, systemHeight) / 4 + textHeight + 2;
+    EXPECT_EQ(edit->MinEditHeight(), expected);
+    edit->resize(40, 10);
+    EXPECT_EQ(edit->height(), expected);
+    EXPECT_EQ(edit->SpinButton()->height(), expected - 2);
+
+    QFont big = font;
+    big.setPixelSize(30);
+    edit->setFont(big);
+    EXPECT_GT(edit->MinEditHeight(), expected);
+    EXPECT_GE(edit->height(), edit->MinEditHeight());
+}
+
+TEST_F(IntEditTest, destroyingEdit_withSpinButtonInside_isClean)
+{
+    auto *second = new TIntEdit(window.get());
+    second->setGeometry(100, 10, 40, 23);
+    second->show();
+    delete second;
+    SUCCEED();
+}
+
+}  // namespace
