@@ -7,5 +7,5 @@ cd "$root"
 "$root/scripts/deps.sh"
 mkdir -p build
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build/src/tools/sorvak-style check examples/example.sty
-build/src/tools/sorvak-style format examples/example.sty
+build/src/tools/sorvak-style/sorvak-style check examples/example.sty
+build/src/tools/sorvak-style/sorvak-style format examples/example.sty

@@ -33,7 +33,10 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *e
             *error = QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // flush() before commit(): commit() looks only at errors of write() and
+    // would rename a file whose buffered rest failed to reach the disk (a
+    // full disk, a file size limit) over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
         file.cancelWriting();

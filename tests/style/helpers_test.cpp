@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <optional>
+
+#include <sys/resource.h>
 
 TEST(ParseInt, decimalAndHexSyntax)
 {
@@ -185,6 +188,30 @@ TEST_F(TextFileTest, failedSave_leavesOldFileWholeAndNamesIt)
     const QString missingFolder = path("no/such/folder/c.sty");
     EXPECT_FALSE(SaveFileAtomically(missingFolder, "x", &error));
     EXPECT_TRUE(error.contains(missingFolder)) << qPrintable(error);
+}
+
+// A write that stops half way (a full disk, here a file size limit) must not
+// replace the old file with the part that was written.
+TEST_F(TextFileTest, partialWrite_failsAndKeepsOldFile)
+{
+    const QString file = path("big.sty");
+    ASSERT_TRUE(SaveFileAtomically(file, "old", nullptr));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString error;
+    const bool saved1 = SaveFileAtomically(file, QByteArray(500, 'a'), &error);
+    const bool saved2 = SaveFileAtomically(file, QByteArray(3000, 'b'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(saved1);
+    EXPECT_FALSE(saved2);
+    EXPECT_TRUE(error.contains(file)) << qPrintable(error);
+    EXPECT_EQ(contents(file), QByteArray(500, 'a'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.sty"});
 }
 
 TEST_F(TextFileTest, save_keepsPermissionsOfOldFile)

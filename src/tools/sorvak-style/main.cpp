@@ -1,0 +1,25 @@
+// sorvak-style: the style file tool for authors and host developers.
+#include "stylecommands.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QFile::decodeName(argv[i]);
+    QFile in, out, err;
+    in.open(stdin, QIODevice::ReadOnly);
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    int code = RunStyleTool(args, in, out, err);
+    // A full disk or a closed pipe must not pass for success.
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        err.write("sorvak-style: cannot write to standard output\n");
+        code = kExitFailed;
+    }
+    err.flush();
+    return code;
+}

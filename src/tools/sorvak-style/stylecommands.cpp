@@ -1,0 +1,341 @@
+#include "stylecommands.h"
+
+#include "colorarith.h"
+#include "codec.h"
+#include "intparse.h"
+#include "lines.h"
+#include "stylejson.h"
+#include "stylereader.h"
+#include "stylewriter.h"
+#include "textfile.h"
+
+#include <optional>
+
+namespace {
+
+const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
+                           "\n"
+                           "Commands:\n"
+                           "  check FILE...          read each style file and report its styles or its first error\n"
+                           "  format [-i] [FILE|-]   print the file in the writer's layout (-i: rewrite it in place)\n"
+                           "  json [FILE|-]          print the three style lists as JSON\n"
+                           "  color TEXT...          show how pasted colour texts read\n"
+                           "  hls H L S              print the RGB of an HLS triple\n"
+                           "\n"
+                           "'sorvak-style COMMAND --help' explains a command. Exit codes: 0 done,\n"
+                           "1 a file did not read or could not be written, 2 wrong arguments.\n";
+
+struct Command {
+    const char *name;
+    const char *usage;
+    const char *help;
+    int (*run)(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err);
+};
+
+// Output helpers: every text leaves the program as UTF-8, except the style
+// text of "format", which is written in the style files' code page.
+void print(QIODevice &dev, const QString &text) { dev.write(text.toUtf8()); }
+
+int usageError(QIODevice &err, const Command &cmd, const QString &problem)
+{
+    print(err, QStringLiteral("sorvak-style %1: %2\nUsage: %3\nTry 'sorvak-style %1 --help'.\n")
+                   .arg(QLatin1String(cmd.name), problem, QLatin1String(cmd.usage)));
+    return kExitUsage;
+}
+
+// The arguments of a command split into options and operands. "--" ends the
+// options; "-" alone is an operand (standard input).
+struct Parsed {
+    bool help = false;
+    QStringList options;
+    QStringList operands;
+};
+
+Parsed parseArgs(const QStringList &args, bool dashOperands)
+{
+    Parsed parsed;
+    bool optionsEnded = false;
+    for (const QString &arg : args) {
+        if (!optionsEnded && arg == u"--")
+            optionsEnded = true;
+        else if (!optionsEnded && (arg == u"--help" || arg == u"-h"))
+            parsed.help = true;
+        else if (!optionsEnded && !dashOperands && arg.size() > 1 && arg.front() == u'-')
+            parsed.options << arg;
+        else
+            parsed.operands << arg;
+    }
+    return parsed;
+}
+
+// A style text read from a file or standard input.
+struct Source {
+    QString name; // as shown in messages
+    QString text;
+};
+
+std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &err)
+{
+    if (file == u"-") {
+        const QByteArray bytes = in.readAll();
+        return Source{QStringLiteral("<stdin>"), DecodeCp1250(bytes)};
+    }
+    QString error;
+    auto text = ReadTextFile(file, &error);
+    if (!text) {
+        print(err, error + u'\n');
+        return std::nullopt;
+    }
+    return Source{file, *text};
+}
+
+// Reads the text into the lists; on a conversion error reports it as
+// "FILE:LINE: message" and gives false (the lists keep what was read).
+bool readLists(const Source &source, StyleLists &lists, QIODevice &err)
+{
+    try {
+        ReadStyles(SplitLines(source.text), &lists.ColorList, &lists.FontList, &lists.ParList);
+    } catch (const ConversionError &e) {
+        print(err, QStringLiteral("%1:%2: %3\n").arg(source.name).arg(e.line()).arg(e.message()));
+        return false;
+    }
+    return true;
+}
+
+template <class Rec>
+int filledSlots(const StyleList<Rec> &list)
+{
+    int n = 0;
+    for (int i = 0; i < list.count(); ++i)
+        n += list.at(i) != nullptr;
+    return n;
+}
+
+const Command &commandNamed(const char *name);
+
+int runCheck(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed("check");
+    const Parsed p = parseArgs(args, false);
+    if (p.help) {
+        print(out, QLatin1String(cmd.help));
+        return kExitOk;
+    }
+    if (!p.options.isEmpty())
+        return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(p.options.first()));
+    if (p.operands.isEmpty())
+        return usageError(err, cmd, QStringLiteral("no file given"));
+    if (p.operands.count(QStringLiteral("-")) > 1)
+        return usageError(err, cmd, QStringLiteral("standard input can be read only once"));
+    int code = kExitOk;
+    for (const QString &file : p.operands) {
+        const auto source = readSource(file, in, err);
+        StyleLists lists;
+        if (!source || !readLists(*source, lists, err)) {
+            code = kExitFailed;
+            continue;
+        }
+        print(out, QStringLiteral("%1: ok (%2 colour, %3 font, %4 paragraph styles)\n")
+                       .arg(source->name)
+                       .arg(filledSlots(lists.ColorList))
+                       .arg(filledSlots(lists.FontList))
+                       .arg(filledSlots(lists.ParList)));
+    }
+    return code;
+}
+
+int runFormat(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed("format");
+    Parsed p = parseArgs(args, false);
+    if (p.help) {
+        print(out, QLatin1String(cmd.help));
+        return kExitOk;
+    }
+    const bool inPlace = p.options.removeAll(QStringLiteral("-i")) > 0;
+    if (!p.options.isEmpty())
+        return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(p.options.first()));
+    if (p.operands.size() > 1)
+        return usageError(err, cmd, QStringLiteral("more than one file given"));
+    const QString file = p.operands.value(0, QStringLiteral("-"));
+    if (inPlace && file == u"-")
+        return usageError(err, cmd, QStringLiteral("-i needs a file to rewrite"));
+
+    const auto source = readSource(file, in, err);
+    StyleLists lists;
+    if (!source || !readLists(*source, lists, err))
+        return kExitFailed;
+    QStringList lines;
+    WriteStyles(lines, &lists.ColorList, &lists.FontList, &lists.ParList);
+    const auto bytes = EncodeCp1250(JoinLines(lines));
+    if (!bytes) { // cannot happen for text decoded from the code page, but never write it half
+        print(err, QStringLiteral("%1: the text holds characters outside the Windows-1250 code page\n").arg(source->name));
+        return kExitFailed;
+    }
+    if (inPlace) {
+        QString error;
+        if (!SaveFileAtomically(file, *bytes, &error)) {
+            print(err, error + u'\n');
+            return kExitFailed;
+        }
+        return kExitOk;
+    }
+    out.write(*bytes);
+    return kExitOk;
+}
+
+int runJson(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed("json");
+    const Parsed p = parseArgs(args, false);
+    if (p.help) {
+        print(out, QLatin1String(cmd.help));
+        return kExitOk;
+    }
+    if (!p.options.isEmpty())
+        return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(p.options.first()));
+    if (p.operands.size() > 1)
+        return usageError(err, cmd, QStringLiteral("more than one file given"));
+    const auto source = readSource(p.operands.value(0, QStringLiteral("-")), in, err);
+    if (!source)
+        return kExitFailed;
+    StyleLists lists;
+    // What was read before an error is printed all the same.
+    const bool complete = readLists(*source, lists, err);
+    out.write(StyleListsToJson(lists.ColorList, lists.FontList, lists.ParList));
+    return complete ? kExitOk : kExitFailed;
+}
+
+QString channels(ColorValue rgb)
+{
+    return QStringLiteral("%1,%2,%3").arg(GetRValue(rgb)).arg(GetGValue(rgb)).arg(GetBValue(rgb));
+}
+
+int runColor(const QStringList &args, QIODevice &, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed("color");
+    // Texts may begin with "-" (a negative number), so there are no options.
+    const Parsed p = parseArgs(args, true);
+    if (p.help) {
+        print(out, QLatin1String(cmd.help));
+        return kExitOk;
+    }
+    if (p.operands.isEmpty())
+        return usageError(err, cmd, QStringLiteral("no colour text given"));
+    for (const QString &text : p.operands) {
+        const ColorValue value = ParseColorText(text);
+        QString reading;
+        const qint64 styleNumber = -qint64(value) - 1;
+        if (value >= 0)
+            reading = QStringLiteral("rgb");
+        else if (styleNumber <= kMaxStyleNumber)
+            reading = QStringLiteral("ref C%1").arg(styleNumber);
+        else
+            reading = QStringLiteral("sys %1").arg(value & 0xFF);
+        const ColorValue rgb = ResolveColor(value, nullptr);
+        const THLS hls = RGBToHLS(rgb);
+        print(out, QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6,%7,%8\n")
+                       .arg(text, FormatColorHex(value))
+                       .arg(value)
+                       .arg(reading, channels(rgb))
+                       .arg(hls.H)
+                       .arg(hls.L)
+                       .arg(hls.S));
+    }
+    return kExitOk;
+}
+
+int runHls(const QStringList &args, QIODevice &, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed("hls");
+    const Parsed p = parseArgs(args, true);
+    if (p.help) {
+        print(out, QLatin1String(cmd.help));
+        return kExitOk;
+    }
+    if (p.operands.size() != 3)
+        return usageError(err, cmd, QStringLiteral("three numbers expected"));
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto n = ParseInt(p.operands[i]);
+        if (!n || *n < 0 || *n > HLSMAX)
+            return usageError(err, cmd, QStringLiteral("'%1' is not a number from 0 to %2").arg(p.operands[i]).arg(HLSMAX));
+        v[i] = *n;
+    }
+    print(out, channels(HLSToRGB(quint8(v[0]), quint8(v[1]), quint8(v[2]))) + u'\n');
+    return kExitOk;
+}
+
+const Command kCommands[] = {
+    {"check", "sorvak-style check FILE...",
+     "Usage: sorvak-style check FILE...\n"
+     "\n"
+     "Reads each style file (Windows-1250; '-' is standard input) as the editor does.\n"
+     "Prints 'FILE: ok' with the number of colour, font and paragraph styles, or\n"
+     "'FILE:LINE: message' on standard error for the error that stopped the reading.\n"
+     "Exit code 0 when every file read, 1 otherwise.\n",
+     runCheck},
+    {"format", "sorvak-style format [-i] [FILE|-]",
+     "Usage: sorvak-style format [-i] [FILE|-]\n"
+     "\n"
+     "Reads the style file (standard input when none or '-') into empty lists and\n"
+     "prints the writer's text of them: Windows-1250, CR LF after every line.\n"
+     "  -i   rewrite FILE in place instead, atomically: the old file stays whole\n"
+     "       if anything fails\n"
+     "On a reading error nothing is written; the message goes to standard error\n"
+     "and the exit code is 1.\n",
+     runFormat},
+    {"json", "sorvak-style json [FILE|-]",
+     "Usage: sorvak-style json [FILE|-]\n"
+     "\n"
+     "Prints the style lists read from the file (standard input when none or '-')\n"
+     "as UTF-8 JSON: an object with the arrays colors, fonts and paragraphs, one\n"
+     "element per slot, null for an empty slot, otherwise an object keyed by the\n"
+     "record's field names. When reading stops with an error, what was read before\n"
+     "it is printed, the error goes to standard error and the exit code is 1.\n",
+     runJson},
+    {"color", "sorvak-style color TEXT...",
+     "Usage: sorvak-style color TEXT...\n"
+     "\n"
+     "Reads each text as the colour dialog reads pasted text (colour names, C<k>,\n"
+     "#RRGGBB, decimal or $hexadecimal numbers) and prints one tab-separated line:\n"
+     "the text, the value as $hex and as signed decimal, its reading (rgb, ref C<k>\n"
+     "or sys <index>), the RGB it paints with no colour styles as R,G,B, and that\n"
+     "RGB's hue, luminance and saturation as H,L,S.\n",
+     runColor},
+    {"hls", "sorvak-style hls H L S",
+     "Usage: sorvak-style hls H L S\n"
+     "\n"
+     "Prints the RGB colour of hue H, luminance L and saturation S (each 0 to 240)\n"
+     "as R,G,B.\n",
+     runHls},
+};
+
+const Command &commandNamed(const char *name)
+{
+    for (const Command &cmd : kCommands)
+        if (qstrcmp(cmd.name, name) == 0)
+            return cmd;
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    if (args.isEmpty()) {
+        err.write(kUsage);
+        return kExitUsage;
+    }
+    const QString &name = args.first();
+    if (name == u"--help" || name == u"-h" || name == u"help") {
+        out.write(kUsage);
+        return kExitOk;
+    }
+    for (const Command &cmd : kCommands)
+        if (name == QLatin1String(cmd.name))
+            return cmd.run(args.mid(1), in, out, err);
+    print(err, QStringLiteral("sorvak-style: unknown command '%1'\n").arg(name));
+    err.write(kUsage);
+    return kExitUsage;
+}

@@ -1,0 +1,291 @@
+#include "../style/qtprinters.h"
+#include "stylecommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+struct Result {
+    int code;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result run(const QStringList &args, const QByteArray &input = {})
+{
+    QByteArray inBytes = input, outBytes, errBytes;
+    QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int code = RunStyleTool(args, in, out, err);
+    return {code, outBytes, errBytes};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const QString kExample = QStringLiteral(SORVAK_EXAMPLES_DIR "/example.sty");
+
+class StyleTool : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+} // namespace
+
+TEST_F(StyleTool, formatExample_givesWriterLayoutAndIsStable)
+{
+    // The example is in the writer's layout already: format gives its bytes.
+    const Result first = run({"format", kExample});
+    ASSERT_EQ(first.code, kExitOk) << first.err.toStdString();
+    EXPECT_EQ(first.out, fileBytes(kExample));
+    EXPECT_TRUE(first.err.isEmpty());
+    // Formatting the output again gives the same bytes.
+    const Result second = run({"format", "-"}, first.out);
+    EXPECT_EQ(second.code, kExitOk);
+    EXPECT_EQ(second.out, first.out);
+}
+
+TEST_F(StyleTool, formatOfLooseText_givesWriterLayout)
+{
+    // The example's styles written loosely: LF, other letter case, blanks,
+    // keys in another order, defaults left out, a comment line.
+    const QByteArray loose = "; example\n[c0]\ncolor = $ff\n sname=C\xEDmsor\n\n"
+                             "[p0]\nSNAME=Alap\nALIGN=justify\nSPAFTER=6\n\n"
+                             "[F0]\nSNAME=Norm\xE1l\nCHARSET=238\nSIZE=12\nREFSTYLE=[underline]\n";
+    const Result r = run({"format"}, loose);
+    ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+    EXPECT_EQ(r.out, fileBytes(kExample));
+}
+
+TEST_F(StyleTool, formatReaderError_printsNothingAndFails)
+{
+    const QString path = write("bad.sty", "; comment\n\n[Colors]\nSNAME=x\n");
+    const Result r = run({"format", path});
+    EXPECT_EQ(r.code, kExitFailed);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err, (path + ":3: 'OLORS' is not a valid integer value\n").toUtf8());
+}
+
+TEST_F(StyleTool, formatInPlace_rewritesOrLeavesFileWhole)
+{
+    const QString path = write("a.sty", "[C0]\nCOLOR=red\n");
+    const Result r = run({"format", "-i", path});
+    ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(fileBytes(path), "[C0]\r\nSNAME=\r\nCOLOR=$FF\r\n\r\n");
+
+    const QByteArray bad = "[C0]\nCOLOR=red\n\n[F0]\nSIZE=big\n";
+    const QString badPath = write("b.sty", bad);
+    EXPECT_EQ(run({"format", "-i", badPath}).code, kExitFailed);
+    EXPECT_EQ(fileBytes(badPath), bad);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.sty", "b.sty"}));
+}
+
+// The program itself, with a file size limit that makes writing the new
+// text fail half way: the old file must stay as it was.
+TEST_F(StyleTool, formatInPlace_failedWriteLeavesOldFileWhole)
+{
+    const QByteArray old = "[C0]\nCOLOR=red\n\n[C1]\nCOLOR=blue\n\n[C2]\nCOLOR=lime\n";
+    const QString path = write("c.sty", old);
+    QProcess process;
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails with EFBIG instead of killing
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(SORVAK_STYLE_PROGRAM, {"format", "-i", path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), kExitFailed);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(path + ": cannot write")) << qPrintable(err);
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.sty"});
+}
+
+TEST_F(StyleTool, program_checksExampleAndReportsFullOutput)
+{
+    QProcess process;
+    process.start(SORVAK_STYLE_PROGRAM, {"check", kExample});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), kExitOk);
+    EXPECT_EQ(process.readAllStandardOutput(), (kExample + ": ok (1 colour, 1 font, 1 paragraph styles)\n").toUtf8());
+
+    QProcess full;
+    full.setStandardOutputFile("/dev/full");
+    full.start(SORVAK_STYLE_PROGRAM, {"format", kExample});
+    ASSERT_TRUE(full.waitForFinished(30000));
+    EXPECT_EQ(full.exitCode(), kExitFailed);
+}
+
+TEST_F(StyleTool, check_reportsEachFile)
+{
+    const QString good = write("good.sty", "[C0]\n\n[C3]\n\n[F1]\n\n[P0]\n\n[P1]\n");
+    const QString bad = write("bad.sty", "[C0]\n\n[F0]\nCOLOR=C1\n");
+    const QString missing = dir.filePath("missing.sty");
+    const Result r = run({"check", good, bad, missing});
+    EXPECT_EQ(r.code, kExitFailed);
+    EXPECT_EQ(r.out, (good + ": ok (2 colour, 1 font, 2 paragraph styles)\n").toUtf8());
+    const QString err = QString::fromUtf8(r.err);
+    EXPECT_TRUE(err.startsWith(bad + ":4: 'C1' names a colour style beyond the defined ones\n")) << qPrintable(err);
+    EXPECT_TRUE(err.contains(missing + ": cannot read")) << qPrintable(err);
+
+    EXPECT_EQ(run({"check", good, kExample}).code, kExitOk);
+    const Result stdinRun = run({"check", "-"}, "[P0]\n");
+    EXPECT_EQ(stdinRun.out, "<stdin>: ok (0 colour, 0 font, 1 paragraph styles)\n");
+}
+
+TEST_F(StyleTool, json_listsSlotsAndFields)
+{
+    const Result r = run({"json"}, "[C0]\nSNAME=C\xEDmsor\nCOLOR=$FFFFFFFF\n\n[C2]\nCOLOR=$8000000F\n\n"
+                                   "[F1]\nSIZE=12\nSTYLE=[BOLD,ITALIC]\n\n"
+                                   "[P0]\nALIGN=RIGHT\nCHARGAP=0.1\nTABL=10 20\n\n[P1]\nCHARGAP=1.0000000000000002\n");
+    ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(r.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    const QJsonArray colors = root["colors"].toArray();
+    ASSERT_EQ(colors.size(), 3);
+    EXPECT_EQ(colors[0]["SName"].toString(), QString::fromUtf8("Címsor"));
+    EXPECT_EQ(colors[0]["Color"].toInteger(), -1);
+    EXPECT_TRUE(colors[1].isNull());
+    EXPECT_EQ(colors[2]["Color"].toInteger(), qint32(0x8000000F));
+    const QJsonArray fonts = root["fonts"].toArray();
+    ASSERT_EQ(fonts.size(), 2);
+    EXPECT_TRUE(fonts[0].isNull());
+    const QJsonObject f = fonts[1].toObject();
+    EXPECT_EQ(f.keys(), QStringList({"BkColor", "Charset", "Color", "Height", "Name", "RefColor", "RefStyle",
+                                     "SName", "ShdwColor", "ShdwOffsX", "ShdwOffsY", "Size", "Style"}));
+    EXPECT_EQ(f["Size"].toInteger(), 12);
+    EXPECT_EQ(f["Height"].toInteger(), -16);
+    EXPECT_EQ(f["Style"].toInteger(), 3);
+    EXPECT_EQ(f["Charset"].toInteger(), 1);
+    EXPECT_EQ(f["Name"].toString(), "Times New Roman");
+    const QJsonArray pars = root["paragraphs"].toArray();
+    ASSERT_EQ(pars.size(), 2);
+    const QJsonObject p = pars[0].toObject();
+    EXPECT_EQ(p.keys(), QStringList({"Align", "CharGap", "FirstLeft", "Font", "LineGap", "MargLeft", "MargRight",
+                                     "SName", "SpAfter", "SpBefore", "Tabs"}));
+    EXPECT_EQ(p["Align"].toInteger(), 2);
+    EXPECT_EQ(p["SName"].toString(), "0");
+    EXPECT_EQ(p["Tabs"].toString(), "10 20");
+    EXPECT_EQ(p["FirstLeft"].toInteger(), 10);
+    // CharGap with the digits that give the same double back.
+    EXPECT_EQ(p["CharGap"].toDouble(), 0.1);
+    EXPECT_TRUE(r.out.contains("0.1,") || r.out.contains("0.1\n")) << r.out.toStdString();
+    EXPECT_EQ(pars[1]["CharGap"].toDouble(), 1.0000000000000002);
+}
+
+TEST_F(StyleTool, jsonOfFileWithError_printsWhatWasReadThenFails)
+{
+    const QString path = write("e.sty", "[C0]\nCOLOR=$5\n\n[C1]\nCOLOR=$6\n\n[F0]\nSIZE=12\n\n[F1]\nSHDWOFFSX=x\n");
+    const Result r = run({"json", path});
+    EXPECT_EQ(r.code, kExitFailed);
+    EXPECT_EQ(r.err, (path + ":11: 'x' is not a valid integer value\n").toUtf8());
+    const QJsonObject root = QJsonDocument::fromJson(r.out).object();
+    ASSERT_EQ(root["colors"].toArray().size(), 2);
+    EXPECT_EQ(root["colors"][1]["Color"].toInteger(), 6);
+    ASSERT_EQ(root["fonts"].toArray().size(), 1); // the section with the error is dropped
+    EXPECT_EQ(root["fonts"][0]["Size"].toInteger(), 12);
+    EXPECT_TRUE(root["paragraphs"].toArray().isEmpty());
+
+    EXPECT_EQ(run({"json", dir.filePath("missing.sty")}).out, "");
+}
+
+TEST_F(StyleTool, color_printsValueReadingRgbAndHls)
+{
+    struct Case {
+        const char *text;
+        const char *line;
+    } cases[] = {
+        {"#102030", "#102030\t$302010\t3153936\trgb\t16,32,48\t140,30,120\n"},
+        {"red", "red\t$FF\t255\trgb\t255,0,0\t0,120,240\n"},
+        {"C3", "C3\t$FFFFFFFC\t-4\tref C3\t0,0,0\t160,0,0\n"},
+        {"-5", "-5\t$FFFFFFFB\t-5\tref C4\t0,0,0\t160,0,0\n"},
+        {"$8000000F", "$8000000F\t$8000000F\t-2147483633\tsys 15\t192,192,192\t160,181,0\n"},
+        {"C31998", "C31998\t$FFFF8301\t-31999\tref C31998\t0,128,128\t120,60,240\n"},
+        {"C31999", "C31999\t$FFFF8300\t-32000\tsys 0\t192,192,192\t160,181,0\n"},
+        {"$7F0000FF", "$7F0000FF\t$7F0000FF\t2130706687\trgb\t255,0,0\t0,120,240\n"},
+        {"nothing", "nothing\t$0\t0\trgb\t0,0,0\t160,0,0\n"},
+    };
+    for (const Case &c : cases) {
+        const Result r = run({"color", c.text});
+        EXPECT_EQ(r.code, kExitOk) << c.text;
+        EXPECT_EQ(r.out, c.line) << c.text;
+    }
+    const Result two = run({"color", "--", "--help", "blue"});
+    EXPECT_EQ(two.out, "--help\t$0\t0\trgb\t0,0,0\t160,0,0\nblue\t$FF0000\t16711680\trgb\t0,0,255\t160,120,240\n");
+}
+
+TEST_F(StyleTool, hls_printsRgb)
+{
+    EXPECT_EQ(run({"hls", "200", "130", "100"}).out, "187,89,187\n");
+    EXPECT_EQ(run({"hls", "240", "120", "240"}).out, "255,0,0\n");
+    EXPECT_EQ(run({"hls", "$A0", "240", "0"}).out, "255,255,255\n");
+}
+
+TEST_F(StyleTool, wrongArguments_exitTwoWithUsage)
+{
+    const QStringList cases[] = {
+        {},
+        {"frobnicate"},
+        {"check"},
+        {"check", "-x", kExample},
+        {"check", "-", "-"},
+        {"format", "-i"},
+        {"format", "-i", "-"},
+        {"format", "-x", kExample},
+        {"format", kExample, kExample},
+        {"json", kExample, kExample},
+        {"json", "--pretty"},
+        {"color"},
+        {"hls", "1", "2"},
+        {"hls", "1", "2", "3", "4"},
+        {"hls", "241", "0", "0"},
+        {"hls", "-1", "0", "0"},
+        {"hls", "x", "0", "0"},
+    };
+    for (const QStringList &args : cases) {
+        const Result r = run(args);
+        EXPECT_EQ(r.code, kExitUsage) << qPrintable(args.join(' '));
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(args.join(' '));
+        EXPECT_TRUE(r.err.contains("Usage: sorvak-style")) << qPrintable(args.join(' '));
+    }
+}
+
+TEST_F(StyleTool, help_forProgramAndEachCommand)
+{
+    const Result top = run({"--help"});
+    EXPECT_EQ(top.code, kExitOk);
+    EXPECT_TRUE(top.out.startsWith("Usage: sorvak-style COMMAND"));
+    for (const char *command : {"check", "format", "json", "color", "hls"}) {
+        const Result r = run({command, "--help"});
+        EXPECT_EQ(r.code, kExitOk) << command;
+        EXPECT_TRUE(r.out.startsWith(QByteArray("Usage: sorvak-style ") + command)) << command;
+        EXPECT_TRUE(r.err.isEmpty()) << command;
+    }
+}
