@@ -53,7 +53,13 @@ TFormColorSet::TFormColorSet(QWidget *parent)
     FormCreate();
 }
 
-TFormColorSet::~TFormColorSet() = default;
+// The panel's controls call back into the dialog: a panel still lent to
+// another window goes with the dialog rather than outlive it.
+TFormColorSet::~TFormColorSet()
+{
+    if (FPanelGuard && FPanelGuard->parent() != this)
+        delete FPanelGuard.data();
+}
 
 void TFormColorSet::BuildControls()
 {
@@ -72,6 +78,7 @@ void TFormColorSet::BuildControls()
     PanelColorSet->setFont(formFont);
     PanelColorSet->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     PanelColorSet->installEventFilter(this);
+    FPanelGuard = PanelColorSet;
 
     Bevel2 = new QFrame(PanelColorSet);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));

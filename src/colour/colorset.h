@@ -4,10 +4,18 @@
 // colours and the defined colours. The embedding window borrows its panel
 // PanelColorSet, which carries every colour control, and hears of every change
 // of the colour through OnColorChange.
+// The controls' own headers come along, so that the embedding window can work
+// on the controls with this header alone.
+#include "colorfield.h"
+#include "colorshape.h"
 #include "colorvalue.h"
+#include "defcolorscombo.h"
+#include "imagebox.h"
 #include "stylerecords.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QTabBar>
 #include <array>
 #include <functional>
 
@@ -15,12 +23,7 @@ class QFrame;
 class QLabel;
 class QSlider;
 class QStackedWidget;
-class QTabBar;
 class TIntEdit;
-class TmColor;
-class TmDefColorsCombo;
-class TmImage;
-class TmShape;
 
 class TFormColorSet : public QDialog
 {
@@ -90,6 +93,8 @@ private:
     QString MatchDefinedColor(ColorValue v);
     ColorValue EditRowColor(quint8 a, quint8 b, quint8 c) const;
 
+    // Set while the panel exists, wherever it is.
+    QPointer<QWidget> FPanelGuard;
     ColorValue FColor = 0;
     const TColorList *FColorList = nullptr;
     bool FEditAllowed = true;

@@ -1,11 +1,19 @@
 #include "imagebox.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 TmImage::TmImage(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+void TmImage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
 }
 
 void TmImage::SetPicture(const QImage &picture)
@@ -22,6 +30,9 @@ void TmImage::SizeToPicture()
 void TmImage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // A disabled icon shows faded.
+    if (!isEnabled())
+        p.setOpacity(0.35);
     p.drawImage(0, 0, FPicture);
 }
 

@@ -385,3 +385,20 @@ TEST_F(ColorSet, panelMovedToOtherWindowAndBack_keepsState)
 }
 
 }
+
+namespace {
+// A panel still lent out when the dialog goes is freed with it, so no
+// control is left calling into a freed dialog.
+TEST(ColorSetLifetime, dialogFreedWhilePanelLent_takesPanelAlong)
+{
+    QWidget editor;
+    QPointer<QWidget> panel;
+    {
+        TFormColorSet dlg;
+        panel = dlg.PanelColorSet;
+        dlg.PanelColorSet->setParent(&editor);
+    }
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_TRUE(editor.findChildren<QWidget *>().isEmpty());
+}
+}

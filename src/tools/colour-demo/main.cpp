@@ -1,7 +1,8 @@
 // Shows the colour chooser's panel in a window of its own, with a few colour
 // styles to choose from, and prints every colour change in a line below it.
 // Options: --tab=N selects tab N at start; --color=V sets the colour (the
-// program's integer syntax, "$80FF" or "-3"); --readonly forbids editing.
+// program's integer syntax, "$80FF" or "-3"); --readonly forbids editing;
+// --open-list opens the defined-colours list once the window is up.
 #include "colorset.h"
 #include "intparse.h"
 #include "langtable.h"
@@ -9,8 +10,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTabBar>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -71,6 +72,8 @@ int main(int argc, char **argv)
                 dialog.SetColorValue(*v);
         } else if (arg == QLatin1String("--readonly")) {
             dialog.SetEditable(false);
+        } else if (arg == QLatin1String("--open-list")) {
+            QTimer::singleShot(300, dialog.coDefColors, [&dialog] { dialog.coDefColors->showPopup(); });
         }
     }
 
