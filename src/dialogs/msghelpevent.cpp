@@ -1,0 +1,13 @@
+#include "msghelpevent.h"
+
+TMsgHelpEvent::TMsgHelpEvent(qint32 helpTopic)
+    : QEvent(EventType())
+    , FHelpTopic(helpTopic)
+{
+}
+
+QEvent::Type TMsgHelpEvent::EventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The message dialog's four pictures, drawn by the program: 32 x 32 with a
+// transparent background.
+#include <QImage>
+
+enum class TMsgIcon { Error, Warning, Info, Question };
+
+QImage MsgIconImage(TMsgIcon icon);
