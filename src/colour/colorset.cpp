@@ -201,7 +201,6 @@ void TFormColorSet::BuildControls()
     coDefColors->setGeometry(8, 65, 150, 22);
     connect(coDefColors, &QComboBox::activated, this, [this] { coDefColorsClick(); });
 
-    connect(TabColorSystem, &QTabBar::currentChanged, this, [this](int i) { TabColorSystemChange(i); });
     resize(kPanelWidth, kPanelHeight);
 }
 
@@ -212,6 +211,7 @@ void TFormColorSet::FormCreate()
     TabColorSystem->addTab(QStringLiteral(" RGB "));
     TabColorSystem->addTab(QStringLiteral(" HLS "));
     TabColorSystem->addTab(LangText(QStringLiteral("122"), QStringLiteral("Definiált színek")));
+    connect(TabColorSystem, &QTabBar::currentChanged, this, [this](int i) { TabColorSystemChange(i); });
     Label2->setText(LangText(QStringLiteral("124"), QStringLiteral("Alapszínek:")));
     Label2->adjustSize();
     Label1->setText(LangText(QStringLiteral("125"), QStringLiteral("Szín stílusok:")));
