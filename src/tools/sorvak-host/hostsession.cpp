@@ -149,6 +149,7 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
     }
 
     if (const int stop = pendingStopSignal(sigfd)) {
+        say(err, QStringLiteral("stopped by signal %1 before the editor was started").arg(stop));
         close(sigfd);
         return 128 + stop;
     }
