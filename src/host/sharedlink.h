@@ -4,6 +4,8 @@
 // shared-memory object "/" + its name, opened read-write (never created here)
 // and mapped with the area's size. An object smaller than that counts as
 // absent: touching memory past its end would kill the process.
+#include "strtext.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -64,6 +66,5 @@ std::optional<QString> ReadSharedStr();
 // refuses the text (it does not fit with its zero byte, among others).
 bool WriteSharedStr(const QStringList &lines, QString *error = nullptr);
 
-struct HostStartText;
 // TakeHostStartText on the mapped STR area; nothing when STR is not mapped.
 std::optional<HostStartText> TakeSharedStartText();
