@@ -4,6 +4,8 @@
 #include "intparse.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -293,18 +295,43 @@ void TIntEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+QMenu *TIntEdit::CreateContextMenu()
+{
+    // The line edit's own menu, with the editing entries following the rules
+    // of the keyboard: cut and paste only while they are allowed.
+    auto *menu = new QMenu(this);
+    const bool editable = FEditorEnabled && !isReadOnly();
+    const auto add = [menu](const char *text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QString caption = QCoreApplication::translate("QLineEdit", text);
+        const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+        if (!keys.isEmpty())
+            caption += QLatin1Char('\t') + keys;
+        QAction *action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, menu, slot);
+        return action;
+    };
+    add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); })->setObjectName("edit-undo");
+    add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), [this] { redo(); })->setObjectName("edit-redo");
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, ClipboardEditAllowed() && hasSelectedText(), [this] { cut(); })
+        ->setObjectName("edit-cut");
+    add("&Copy", QKeySequence::Copy, hasSelectedText(), [this] { copy(); })->setObjectName("edit-copy");
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    add("&Paste", QKeySequence::Paste, ClipboardEditAllowed() && clipboard && !clipboard->text().isEmpty(),
+        [this] { paste(); })
+        ->setObjectName("edit-paste");
+    add("Delete", QKeySequence::UnknownKey, editable && hasSelectedText(), [this] { del(); })
+        ->setObjectName("edit-delete");
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); })
+        ->setObjectName("select-all");
+    return menu;
+}
+
 void TIntEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
-    const bool clipboardEdit = ClipboardEditAllowed();
-    for (QAction *action : menu->actions()) {
-        const QString name = action->objectName();
-        if ((name == QLatin1String("edit-cut") || name == QLatin1String("edit-paste")) && !clipboardEdit)
-            action->setEnabled(false);
-        if ((name == QLatin1String("edit-delete") || name == QLatin1String("edit-undo")
-             || name == QLatin1String("edit-redo")) && !FEditorEnabled)
-            action->setEnabled(false);
-    }
+    QMenu *menu = CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

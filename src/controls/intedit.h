@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 class TIntEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -46,6 +48,10 @@ public:
 
     // The smallest height the edit takes, from the font's metrics.
     int MinEditHeight() const;
+
+    // The context menu (owned by the edit until it is closed): the line
+    // edit's entries, cut and paste enabled only while they are allowed.
+    QMenu *CreateContextMenu();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

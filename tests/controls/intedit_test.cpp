@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -315,6 +316,53 @@ TEST_F(IntEditTest, paste_isNotFilteredByAcceptsChar)
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "300");
+}
+
+struct MenuCase {
+    bool editorEnabled, readOnly;
+    bool cut, paste, del, copy;
+};
+
+TEST_F(IntEditTest, contextMenu_cutAndPasteFollowTheClipboardRules)
+{
+    const MenuCase cases[] = {
+        {true, false, true, true, true, true},
+        {false, false, false, false, false, true},
+        {true, true, false, false, false, true},
+    };
+    QApplication::clipboard()->setText("5");
+    for (const MenuCase &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "editor " << c.editorEnabled << " read-only " << c.readOnly);
+        edit->SetEditorEnabled(c.editorEnabled);
+        edit->setReadOnly(c.readOnly);
+        edit->setText("12");
+        edit->selectAll();
+        std::unique_ptr<QMenu> menu(edit->CreateContextMenu());
+        const auto enabled = [&](const char *name) {
+            const auto actions = menu->actions();
+            for (const QAction *a : actions) {
+                if (a->objectName() == QLatin1String(name))
+                    return a->isEnabled();
+            }
+            ADD_FAILURE() << "no action " << name;
+            return false;
+        };
+        EXPECT_EQ(enabled("edit-cut"), c.cut);
+        EXPECT_EQ(enabled("edit-paste"), c.paste);
+        EXPECT_EQ(enabled("edit-delete"), c.del);
+        EXPECT_EQ(enabled("edit-copy"), c.copy);
+        EXPECT_TRUE(enabled("select-all"));
+    }
+    edit->SetEditorEnabled(true);
+    edit->setReadOnly(false);
+    edit->setText("12");
+    edit->selectAll();
+    std::unique_ptr<QMenu> menu(edit->CreateContextMenu());
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() == QLatin1String("edit-paste"))
+            a->trigger();
+    }
+    EXPECT_EQ(edit->text(), "5");
 }
 
 TEST_F(IntEditTest, enter_inDialogWithDefaultButton_goesToTheButtonWithoutBeep)
