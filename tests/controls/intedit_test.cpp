@@ -94,6 +94,10 @@ TEST_F(IntEditTest, valueRead_andLeaving_clampOnlyNumbersOutsideLimits)
         {0, 0, "123456", 123456, "123456"},
         {10, 5, "7", 7, "10"},
         {10, 5, "12", 12, "5"},
+        // Pasted text is read with the program's integer syntax.
+        {0, 255, " 12", 12, " 12"},
+        {0, 255, "$FF", 255, "$FF"},
+        {0, 255, "$1FF", 511, "255"},
     };
     for (const ReadCase &c : cases) {
         SCOPED_TRACE(c.text);
