@@ -1,5 +1,6 @@
 #include "stylereader.h"
 
+#include "colornameindex.h"
 #include "intparse.h"
 #include "textutil.h"
 
@@ -33,70 +34,93 @@ qint32 intValue(QStringView value, int line)
     throw ConversionError(ConversionError::Kind::Integer, value.toString(), line);
 }
 
-void applyColorKey(TColorRec &rec, const QString &key, QStringView value, int line)
+ColorValue styleColor(QStringView value, const TColorList *colors, const ColorNameIndex *names, int line);
+
+// The keys of style text; each section kind applies its own and skips the rest.
+enum class Key {
+    None, SName, Color, Name, Charset, Size, Style, RefColor, RefStyle, BkColor, ShdwColor, ShdwOffsX, ShdwOffsY,
+    Font, Align, LineGap, CharGap, SpBefore, SpAfter, MargLeft, MargRight, FirstLeft, Tabl,
+};
+
+struct KeyWord {
+    QStringView word;
+    Key key;
+};
+
+constexpr KeyWord kKeyWords[] = {
+    {u"SNAME", Key::SName},         {u"COLOR", Key::Color},         {u"NAME", Key::Name},
+    {u"CHARSET", Key::Charset},     {u"SIZE", Key::Size},           {u"STYLE", Key::Style},
+    {u"REFCOLOR", Key::RefColor},   {u"REFSTYLE", Key::RefStyle},   {u"BKCOLOR", Key::BkColor},
+    {u"SHDWCOLOR", Key::ShdwColor}, {u"SHDWOFFSX", Key::ShdwOffsX}, {u"SHDWOFFSY", Key::ShdwOffsY},
+    {u"FONT", Key::Font},           {u"ALIGN", Key::Align},         {u"LINEGAP", Key::LineGap},
+    {u"CHARGAP", Key::CharGap},     {u"SPBEFORE", Key::SpBefore},   {u"SPAFTER", Key::SpAfter},
+    {u"MARGLEFT", Key::MargLeft},   {u"MARGRIGHT", Key::MargRight}, {u"FIRSTLEFT", Key::FirstLeft},
+    {u"TABL", Key::Tabl},
+};
+
+// The key of a trimmed key text; letter case (ASCII) does not matter.
+Key keyOf(QStringView text)
 {
-    if (key == u"SNAME")
-        rec.SName = value.toString();
-    else if (key == u"COLOR")
-        rec.Color = ParseStyleColor(value, nullptr, line);
+    for (const KeyWord &k : kKeyWords)
+        if (text.size() == k.word.size() && AsciiEqualsIgnoreCase(text, k.word))
+            return k.key;
+    return Key::None;
 }
 
-void applyFontKey(TFontRec &rec, const QString &key, QStringView value, const TColorList *colors, int line)
+void applyColorKey(TColorRec &rec, Key key, QStringView value, int line)
 {
-    if (key == u"NAME")
-        rec.Name = value.toString();
-    else if (key == u"CHARSET")
-        rec.Charset = quint8(intValue(value, line) & 0xFF);
-    else if (key == u"SNAME")
-        rec.SName = value.toString();
-    else if (key == u"SIZE") {
+    switch (key) {
+    case Key::SName: rec.SName = value.toString(); break;
+    case Key::Color: rec.Color = styleColor(value, nullptr, nullptr, line); break;
+    default: break;
+    }
+}
+
+void applyFontKey(TFontRec &rec, Key key, QStringView value, const TColorList *colors, const ColorNameIndex *names,
+                  int line)
+{
+    switch (key) {
+    case Key::Name: rec.Name = value.toString(); break;
+    case Key::Charset: rec.Charset = quint8(intValue(value, line) & 0xFF); break;
+    case Key::SName: rec.SName = value.toString(); break;
+    case Key::Size:
         rec.Size = intValue(value, line);
         rec.Height = FontHeightForSize(rec.Size);
-    } else if (key == u"STYLE")
-        rec.Style = ParseFontStyle(value);
-    else if (key == u"COLOR")
-        rec.Color = ParseStyleColor(value, colors, line);
-    else if (key == u"REFCOLOR")
-        rec.RefColor = ParseStyleColor(value, colors, line);
-    else if (key == u"REFSTYLE")
-        rec.RefStyle = ParseFontStyle(value);
-    else if (key == u"BKCOLOR")
-        rec.BkColor = ParseStyleColor(value, colors, line);
-    else if (key == u"SHDWCOLOR")
-        rec.ShdwColor = ParseStyleColor(value, colors, line);
-    else if (key == u"SHDWOFFSX")
-        rec.ShdwOffsX = intValue(value, line);
-    else if (key == u"SHDWOFFSY")
-        rec.ShdwOffsY = intValue(value, line);
+        break;
+    case Key::Style: rec.Style = ParseFontStyle(value); break;
+    case Key::Color: rec.Color = styleColor(value, colors, names, line); break;
+    case Key::RefColor: rec.RefColor = styleColor(value, colors, names, line); break;
+    case Key::RefStyle: rec.RefStyle = ParseFontStyle(value); break;
+    case Key::BkColor: rec.BkColor = styleColor(value, colors, names, line); break;
+    case Key::ShdwColor: rec.ShdwColor = styleColor(value, colors, names, line); break;
+    case Key::ShdwOffsX: rec.ShdwOffsX = intValue(value, line); break;
+    case Key::ShdwOffsY: rec.ShdwOffsY = intValue(value, line); break;
+    default: break;
+    }
 }
 
-void applyParKey(TParStyle &rec, const QString &key, QStringView value, int line)
+void applyParKey(TParStyle &rec, Key key, QStringView value, int line)
 {
-    if (key == u"SNAME")
-        rec.SName = value.toString();
-    else if (key == u"FONT")
-        rec.Font = intValue(value, line);
-    else if (key == u"ALIGN")
-        rec.Align = ParseAlign(value);
-    else if (key == u"LINEGAP")
-        rec.LineGap = intValue(value, line);
-    else if (key == u"CHARGAP") {
-        auto gap = ParseCharGap(value);
+    switch (key) {
+    case Key::SName: rec.SName = value.toString(); break;
+    case Key::Font: rec.Font = intValue(value, line); break;
+    case Key::Align: rec.Align = ParseAlign(value); break;
+    case Key::LineGap: rec.LineGap = intValue(value, line); break;
+    case Key::CharGap: {
+        const auto gap = ParseCharGap(value);
         if (!gap)
             throw ConversionError(ConversionError::Kind::Float, value.toString(), line);
         rec.CharGap = *gap;
-    } else if (key == u"SPBEFORE")
-        rec.SpBefore = intValue(value, line);
-    else if (key == u"SPAFTER")
-        rec.SpAfter = intValue(value, line);
-    else if (key == u"MARGLEFT")
-        rec.MargLeft = intValue(value, line);
-    else if (key == u"MARGRIGHT")
-        rec.MargRight = intValue(value, line);
-    else if (key == u"FIRSTLEFT")
-        rec.FirstLeft = intValue(value, line);
-    else if (key == u"TABL")
-        rec.Tabs = value.left(kMaxTabsLength).toString();
+        break;
+    }
+    case Key::SpBefore: rec.SpBefore = intValue(value, line); break;
+    case Key::SpAfter: rec.SpAfter = intValue(value, line); break;
+    case Key::MargLeft: rec.MargLeft = intValue(value, line); break;
+    case Key::MargRight: rec.MargRight = intValue(value, line); break;
+    case Key::FirstLeft: rec.FirstLeft = intValue(value, line); break;
+    case Key::Tabl: rec.Tabs = value.left(kMaxTabsLength).toString(); break;
+    default: break;
+    }
 }
 
 // Reads the body of a section from lines[i] on, handing every key line to
@@ -117,7 +141,9 @@ void readBody(const QStringList &lines, qsizetype &i, Apply apply)
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             continue;
-        const QString key = AsciiUpper(TrimBlanks(QStringView(line).left(eq)));
+        const Key key = keyOf(TrimBlanks(QStringView(line).left(eq)));
+        if (key == Key::None)
+            continue;
         const QStringView value = TrimBlanks(QStringView(line).mid(eq + 1).left(kMaxValueLength));
         apply(key, value, int(i));
     }
@@ -127,6 +153,9 @@ void readBody(const QStringList &lines, qsizetype &i, Apply apply)
 
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars)
 {
+    std::optional<ColorNameIndex> names;
+    if (colors && fonts)
+        names.emplace(*colors);
     qsizetype i = 0;
     while (i < lines.size()) {
         const QString &line = lines[i];
@@ -148,20 +177,25 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
 
         if (kind == u'C') {
             auto rec = std::make_unique<TColorRec>();
-            readBody(lines, i, [&](const QString &key, QStringView value, int ln) {
+            readBody(lines, i, [&](Key key, QStringView value, int ln) {
                 applyColorKey(*rec, key, value, ln);
             });
+            if (names) {
+                if (const TColorRec *old = colors->at(number))
+                    names->remove(old->SName, number);
+                names->add(rec->SName, number);
+            }
             colors->place(number, std::move(rec));
         } else if (kind == u'F') {
             auto rec = std::make_unique<TFontRec>();
-            readBody(lines, i, [&](const QString &key, QStringView value, int ln) {
-                applyFontKey(*rec, key, value, colors, ln);
+            readBody(lines, i, [&](Key key, QStringView value, int ln) {
+                applyFontKey(*rec, key, value, colors, names ? &*names : nullptr, ln);
             });
             fonts->place(number, std::move(rec));
         } else {
             auto rec = std::make_unique<TParStyle>();
             rec->SName = QString::number(number);
-            readBody(lines, i, [&](const QString &key, QStringView value, int ln) {
+            readBody(lines, i, [&](Key key, QStringView value, int ln) {
                 applyParKey(*rec, key, value, ln);
             });
             pars->place(number, std::move(rec));
@@ -169,7 +203,10 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
     }
 }
 
-ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line)
+namespace {
+// The reader's colour syntax; names, when given, finds colour styles by name
+// (it must describe colors), otherwise colors is scanned.
+ColorValue styleColor(QStringView value, const TColorList *colors, const ColorNameIndex *names, int line)
 {
     if (value.isEmpty())
         return 0;
@@ -181,10 +218,15 @@ ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line
             if (const TColorRec *rec = colors->at(k))
                 return rec->Color;
         }
-        for (int n = 0; n < colors->count(); ++n) {
-            const TColorRec *rec = colors->at(n);
-            if (rec && rec->SName.compare(value, Qt::CaseInsensitive) == 0)
+        if (names) {
+            if (const TColorRec *rec = names->find(value))
                 return rec->Color;
+        } else {
+            for (int n = 0; n < colors->count(); ++n) {
+                const TColorRec *rec = colors->at(n);
+                if (rec && rec->SName.compare(value, Qt::CaseInsensitive) == 0)
+                    return rec->Color;
+            }
         }
     }
     if (auto v = ParseInt(value))
@@ -193,23 +235,34 @@ ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line
         return *v;
     return 0;
 }
+} // namespace
+
+ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line)
+{
+    return styleColor(value, colors, nullptr, line);
+}
 
 FontStyleFlags ParseFontStyle(QStringView value)
 {
     if (value.size() < 3)
         return 0;
-    const QString inner = AsciiUpper(value.mid(1, value.size() - 2));
+    const QStringView inner = value.mid(1, value.size() - 2);
     FontStyleFlags flags = 0;
-    for (QStringView piece : QStringView(inner).split(u',')) {
-        piece = TrimBlanks(piece);
-        if (piece == u"BOLD")
+    qsizetype start = 0;
+    while (start <= inner.size()) {
+        qsizetype end = inner.indexOf(u',', start);
+        if (end < 0)
+            end = inner.size();
+        const QStringView piece = TrimBlanks(inner.mid(start, end - start));
+        if (AsciiEqualsIgnoreCase(piece, u"BOLD"))
             flags |= fsBold;
-        else if (piece == u"ITALIC")
+        else if (AsciiEqualsIgnoreCase(piece, u"ITALIC"))
             flags |= fsItalic;
-        else if (piece == u"UNDERLINE")
+        else if (AsciiEqualsIgnoreCase(piece, u"UNDERLINE"))
             flags |= fsUnderline;
-        else if (piece == u"STRIKEOUT")
+        else if (AsciiEqualsIgnoreCase(piece, u"STRIKEOUT"))
             flags |= fsStrikeOut;
+        start = end + 1;
     }
     return flags;
 }

@@ -1,15 +1,92 @@
 #include "stylewriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
-QString FormatColorHex(ColorValue value)
+namespace {
+// A number's characters, built from the end of a small buffer: the writer
+// makes one allocation per line, which keeps 64 KiB of style text quick.
+class Digits
 {
-    return u'$' + QString::number(quint32(value), 16).toUpper();
+public:
+    static Digits decimal(qint64 value)
+    {
+        Digits d;
+        const bool negative = value < 0;
+        quint64 v = negative ? quint64(-value) : quint64(value);
+        do {
+            d.push(char16_t(u'0' + v % 10));
+            v /= 10;
+        } while (v);
+        if (negative)
+            d.push(u'-');
+        return d;
+    }
+    static Digits hex(ColorValue value)
+    {
+        Digits d;
+        quint32 v = quint32(value);
+        do {
+            d.push(u"0123456789ABCDEF"[v & 0xF]);
+            v >>= 4;
+        } while (v);
+        d.push(u'$');
+        return d;
+    }
+    QStringView view() const { return QStringView(m_buf.data() + m_start, m_buf.size() - m_start); }
+
+private:
+    void push(char16_t c) { m_buf[--m_start] = c; }
+    std::array<char16_t, 24> m_buf{};
+    size_t m_start = m_buf.size();
+};
+
+// key followed by the parts, in one allocation.
+QString line(QLatin1StringView key, std::initializer_list<QStringView> parts)
+{
+    qsizetype size = key.size();
+    for (QStringView part : parts)
+        size += part.size();
+    QString s(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(s.data());
+    for (char c : key)
+        *out++ = char16_t(uchar(c));
+    for (QStringView part : parts)
+        out = std::copy(part.utf16(), part.utf16() + part.size(), out);
+    return s;
 }
+
+QString line(QLatin1StringView key, QStringView value) { return line(key, {value}); }
+
+template <class Rec>
+qsizetype filledSlots(const StyleList<Rec> *list)
+{
+    qsizetype n = 0;
+    for (int i = 0; list && i < list->count(); ++i)
+        n += list->at(i) != nullptr;
+    return n;
+}
+
+constexpr QStringView kAlignWords[] = {u"LEFT", u"CENTER", u"RIGHT", u"JUSTIFY", u"FJUSTIFY", u"INLINE"};
+
+QStringView alignWord(ParAlign align) { return align < std::size(kAlignWords) ? kAlignWords[align] : QStringView(); }
+
+// CHARGAP: whole numbers below 10^15, all the editor produces, directly.
+QString charGapText(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && value != 0)
+        return Digits::decimal(qint64(value)).view().toString();
+    return FormatCharGap(value);
+}
+} // namespace
+
+QString FormatColorHex(ColorValue value) { return Digits::hex(value).view().toString(); }
 
 QString FormatFontStyle(FontStyleFlags flags)
 {
@@ -27,11 +104,7 @@ QString FormatFontStyle(FontStyleFlags flags)
     return s;
 }
 
-QString AlignWord(ParAlign align)
-{
-    static const char *const words[] = {"LEFT", "CENTER", "RIGHT", "JUSTIFY", "FJUSTIFY", "INLINE"};
-    return align < 6 ? QString::fromLatin1(words[align]) : QString();
-}
+QString AlignWord(ParAlign align) { return alignWord(align).toString(); }
 
 QString FormatCharGap(double value)
 {
@@ -81,13 +154,17 @@ QString FormatCharGap(double value)
 void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *fonts, const TParList *pars)
 {
     lines.clear();
+    // Four lines per colour style, fourteen per font style, thirteen per paragraph style.
+    lines.reserve(4 * filledSlots(colors) + 14 * filledSlots(fonts) + 13 * filledSlots(pars));
+    const auto dec = [](qint64 v) { return Digits::decimal(v); };
+    const auto hex = [](ColorValue v) { return Digits::hex(v); };
     if (colors) {
         for (int n = 0; n < colors->count(); ++n) {
             const TColorRec *rec = colors->at(n);
             if (!rec)
                 continue;
-            lines << QStringLiteral("[C%1]").arg(n) << QLatin1String("SNAME=") + rec->SName
-                  << QLatin1String("COLOR=") + FormatColorHex(rec->Color) << QString();
+            lines << line(QLatin1String("[C"), {dec(n).view(), u"]"}) << line(QLatin1String("SNAME="), rec->SName)
+                  << line(QLatin1String("COLOR="), hex(rec->Color).view()) << QString();
         }
     }
     if (fonts) {
@@ -95,16 +172,17 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
             const TFontRec *rec = fonts->at(n);
             if (!rec)
                 continue;
-            lines << QStringLiteral("[F%1]").arg(n) << QLatin1String("SNAME=") + rec->SName
-                  << QLatin1String("NAME=") + rec->Name << QStringLiteral("CHARSET=%1").arg(int(rec->Charset))
-                  << QStringLiteral("SIZE=%1").arg(rec->Size) << QLatin1String("COLOR=") + FormatColorHex(rec->Color)
-                  << QLatin1String("REFCOLOR=") + FormatColorHex(rec->RefColor)
-                  << QLatin1String("STYLE=[") + FormatFontStyle(rec->Style) + u']'
-                  << QLatin1String("REFSTYLE=[") + FormatFontStyle(rec->RefStyle) + u']'
-                  << QLatin1String("BKCOLOR=") + FormatColorHex(rec->BkColor)
-                  << QLatin1String("SHDWCOLOR=") + FormatColorHex(rec->ShdwColor)
-                  << QStringLiteral("SHDWOFFSX=%1").arg(rec->ShdwOffsX)
-                  << QStringLiteral("SHDWOFFSY=%1").arg(rec->ShdwOffsY) << QString();
+            lines << line(QLatin1String("[F"), {dec(n).view(), u"]"}) << line(QLatin1String("SNAME="), rec->SName)
+                  << line(QLatin1String("NAME="), rec->Name) << line(QLatin1String("CHARSET="), dec(rec->Charset).view())
+                  << line(QLatin1String("SIZE="), dec(rec->Size).view())
+                  << line(QLatin1String("COLOR="), hex(rec->Color).view())
+                  << line(QLatin1String("REFCOLOR="), hex(rec->RefColor).view())
+                  << line(QLatin1String("STYLE=["), {FormatFontStyle(rec->Style), u"]"})
+                  << line(QLatin1String("REFSTYLE=["), {FormatFontStyle(rec->RefStyle), u"]"})
+                  << line(QLatin1String("BKCOLOR="), hex(rec->BkColor).view())
+                  << line(QLatin1String("SHDWCOLOR="), hex(rec->ShdwColor).view())
+                  << line(QLatin1String("SHDWOFFSX="), dec(rec->ShdwOffsX).view())
+                  << line(QLatin1String("SHDWOFFSY="), dec(rec->ShdwOffsY).view()) << QString();
         }
     }
     if (pars) {
@@ -112,16 +190,17 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
             const TParStyle *rec = pars->at(n);
             if (!rec)
                 continue;
-            lines << QStringLiteral("[P%1]").arg(n) << QLatin1String("SNAME=") + rec->SName
-                  << QStringLiteral("FONT=%1").arg(rec->Font) << QLatin1String("ALIGN=") + AlignWord(rec->Align)
-                  << QStringLiteral("LINEGAP=%1").arg(rec->LineGap)
-                  << QLatin1String("CHARGAP=") + FormatCharGap(rec->CharGap)
-                  << QStringLiteral("SPBEFORE=%1").arg(rec->SpBefore)
-                  << QStringLiteral("SPAFTER=%1").arg(rec->SpAfter)
-                  << QStringLiteral("MARGLEFT=%1").arg(rec->MargLeft)
-                  << QStringLiteral("MARGRIGHT=%1").arg(rec->MargRight)
-                  << QStringLiteral("FIRSTLEFT=%1").arg(rec->FirstLeft) << QLatin1String("TABL=") + rec->Tabs
-                  << QString();
+            lines << line(QLatin1String("[P"), {dec(n).view(), u"]"}) << line(QLatin1String("SNAME="), rec->SName)
+                  << line(QLatin1String("FONT="), dec(rec->Font).view())
+                  << line(QLatin1String("ALIGN="), alignWord(rec->Align))
+                  << line(QLatin1String("LINEGAP="), dec(rec->LineGap).view())
+                  << line(QLatin1String("CHARGAP="), charGapText(rec->CharGap))
+                  << line(QLatin1String("SPBEFORE="), dec(rec->SpBefore).view())
+                  << line(QLatin1String("SPAFTER="), dec(rec->SpAfter).view())
+                  << line(QLatin1String("MARGLEFT="), dec(rec->MargLeft).view())
+                  << line(QLatin1String("MARGRIGHT="), dec(rec->MargRight).view())
+                  << line(QLatin1String("FIRSTLEFT="), dec(rec->FirstLeft).view())
+                  << line(QLatin1String("TABL="), rec->Tabs) << QString();
         }
     }
 }

@@ -403,6 +403,27 @@ TEST(ReadStyles, replacedColourStyle_nameNoLongerFound)
     EXPECT_EQ(lists.FontList.at(0)->BkColor, 6);
 }
 
+// The reader's lookup by name gives what comparing each name gives, for
+// names whose first letter folds in various ways.
+TEST(ReadStyles, nameLookup_equalsComparingEachName)
+{
+    const QString names[] = {QString::fromUtf8("\U00010400x"), QString::fromUtf8("\u00c9va"), "$AB", "12", "sky",
+                             QString::fromUtf8("\u0130stanbul"), QString::fromUtf8("\u03a3igma")};
+    const QString values[] = {QString::fromUtf8("\U00010428X"), QString::fromUtf8("\u00e9VA"), "$ab", "12", "SKY",
+                              QString::fromUtf8("i\u0307stanbul"), QString::fromUtf8("\u03c2IGMA"), "$AB0"};
+    QString text;
+    for (int n = 0; n < int(std::size(names)); ++n)
+        text += QStringLiteral("[C%1]\nSNAME=%2\nCOLOR=%3\n\n").arg(n).arg(names[n]).arg(100 + n);
+    for (int n = 0; n < int(std::size(values)); ++n)
+        text += QStringLiteral("[F%1]\nCOLOR=%2\n\n").arg(n).arg(values[n]);
+    StyleLists lists = read(text);
+    for (int n = 0; n < int(std::size(values)); ++n)
+        EXPECT_EQ(lists.FontList.at(n)->Color, ParseStyleColor(values[n], &lists.ColorList))
+            << qPrintable(values[n]);
+    EXPECT_EQ(lists.FontList.at(0)->Color, 100);
+    EXPECT_EQ(lists.FontList.at(2)->Color, 102); // the style name wins over the number
+}
+
 TEST(ParseStyleColor, withAndWithoutList)
 {
     TColorList colors;

@@ -1,0 +1,53 @@
+#include "colornameindex.h"
+
+ColorNameIndex::ColorNameIndex(const TColorList &colors) : m_colors(colors)
+{
+    for (int n = 0; n < colors.count(); ++n)
+        if (const TColorRec *rec = colors.at(n))
+            add(rec->SName, n);
+}
+
+void ColorNameIndex::remove(const QString &name, int slot)
+{
+    auto it = m_slots.find(name.toCaseFolded());
+    if (it == m_slots.end())
+        return;
+    it->erase(slot);
+    if (it->empty())
+        m_slots.erase(it);
+}
+
+namespace {
+// The first UTF-16 unit of a name, folded; a surrogate stands for itself, so
+// names outside the BMP are looked up alike.
+char16_t firstKey(QStringView name)
+{
+    if (name.isEmpty())
+        return 0;
+    const QChar c = name.front();
+    return c.isSurrogate() ? c.unicode() : c.toCaseFolded().unicode();
+}
+}
+
+void ColorNameIndex::add(const QString &name, int slot)
+{
+    m_slots[name.toCaseFolded()].insert(slot);
+    m_firsts.set(firstKey(name));
+}
+
+const TColorRec *ColorNameIndex::find(QStringView name) const
+{
+    if (m_slots.isEmpty() || !m_firsts.test(firstKey(name)))
+        return nullptr;
+    const auto it = m_slots.constFind(name.toString().toCaseFolded()); // folded in place
+    if (it == m_slots.cend())
+        return nullptr;
+    // Folding equals the comparison without case; the check keeps the result
+    // exactly that of comparing the names one by one.
+    for (int slot : *it) {
+        const TColorRec *rec = m_colors.at(slot);
+        if (rec && rec->SName.compare(name, Qt::CaseInsensitive) == 0)
+            return rec;
+    }
+    return nullptr;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Colour styles by name for the reader: a font section's colour value is
+// first looked up among the colour styles' names, and scanning the whole
+// colour list for every value would make large style texts slow. The reader
+// keeps the index in step with the records it places.
+#include "stylerecords.h"
+
+#include <QHash>
+#include <QString>
+#include <bitset>
+#include <set>
+
+class ColorNameIndex
+{
+public:
+    explicit ColorNameIndex(const TColorList &colors);
+
+    // The slot of a record named name is being emptied or replaced.
+    void remove(const QString &name, int slot);
+    // A record named name now stands in slot.
+    void add(const QString &name, int slot);
+
+    // The colour style with the lowest number whose SName equals name without
+    // regard to letter case (Unicode), or nullptr.
+    const TColorRec *find(QStringView name) const;
+
+private:
+    const TColorList &m_colors;
+    // Case-folded name -> the slots of the styles that have it.
+    QHash<QString, std::set<int>> m_slots;
+    // The folded first characters of the names added (never cleared: a stale
+    // entry only costs a lookup). Most values are numbers, whose "$" or digit
+    // begins no name, so they skip the lookup.
+    std::bitset<65536> m_firsts;
+};
