@@ -1,0 +1,22 @@
+#include "editorapplication.h"
+
+#include "errorreport.h"
+
+#include <exception>
+
+TEditorApplication::TEditorApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TEditorApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ShowErrorReport(activeWindow(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowErrorReport(activeWindow(), QStringLiteral("An unexpected error stopped the operation."));
+    }
+    return false;
+}

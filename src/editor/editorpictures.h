@@ -1,0 +1,18 @@
+#pragma once
+// The window's own pictures, drawn in code: the logo of the help image and
+// the glyphs of the four buttons on the right-hand panel.
+#include <QIcon>
+#include <QImage>
+
+enum class TGlyphKind { Ok, Cancel, NewStyle, Delete };
+
+// 32 x 32, transparent around the page: a page with coloured text lines on a
+// yellow-checked ground, a blue "f" and "p" and a red "F" at its left.
+QImage LogoPicture();
+
+// 42 x 22: the normal image in the left half, a grey one for the disabled
+// state in the right half (21 x 22 each).
+QImage GlyphBitmap(TGlyphKind kind);
+
+// The two halves of GlyphBitmap as the normal and disabled pixmaps.
+QIcon GlyphIcon(TGlyphKind kind);

@@ -1,0 +1,48 @@
+#pragma once
+// What the editor window starts from: the program file (its folder holds the
+// default style file and the help file) and the command-line arguments, and
+// the failure that stops start-up before the window can be shown.
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+struct TEditorStart {
+    QString ProgramFile;    // full path of the program file
+    QStringList Arguments;  // without the program name
+};
+
+// Start-up cannot go on: the caller shows Text and ends with ExitCode
+// (2: a bad command line, 1: the style text cannot be read).
+class TStartupError : public std::runtime_error
+{
+public:
+    TStartupError(int exitCode, const QString &text);
+    int ExitCode() const { return FExitCode; }
+    const QString &Text() const { return FText; }
+
+private:
+    int FExitCode;
+    QString FText;
+};
+
+// The command line as the editor reads it.
+struct TCommandLine {
+    qint32 HostWindow = 0;   // "/P=": non-zero means host mode
+    qint32 LinkNumber = 0;   // "/SHA=": completes the shared areas' names
+    QString StyleFileName;   // the first argument that is no switch, as given
+};
+
+// Switches are recognised in any letter case and order; a later switch of a
+// kind overwrites an earlier one; only the first other argument names the
+// file. A switch value that is no integer throws TStartupError (exit code 2)
+// naming the argument.
+TCommandLine ParseCommandLine(const QStringList &arguments);
+
+// The program file's path with its extension replaced by ".hlp" (appended
+// when it has none) if that file exists, else the program's folder followed
+// by "Sorvak2.hlp".
+QString HelpFileFor(const QString &programFile);
+
+// The program's folder (its case kept) + "sorvak2_" + the language code in
+// lower case + ".sty".
+QString DefaultStyleFile(const QString &programFile, const QString &langCode);

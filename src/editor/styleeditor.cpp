@@ -1,0 +1,491 @@
+#include "styleeditor.h"
+
+#include "editorpictures.h"
+#include "errorreport.h"
+#include "formbuilder.h"
+#include "intedit.h"
+#include "langtable.h"
+#include "lines.h"
+#include "msgdialog.h"
+#include "qcolorvalue.h"
+#include "sharedlink.h"
+#include "strtext.h"
+#include "stylereader.h"
+#include "textfile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+constexpr int kClientWidth = 440;
+constexpr int kPanel1Width = 50;
+
+QString Group(const QString &id, const QString &def)
+{
+    return u' ' + LangText(id, def) + u' ';
+}
+
+QToolButton *NewGlyphButton(QWidget *parent, const char *name, TGlyphKind kind)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(5, 0, 40, 30);
+    button->setIcon(GlyphIcon(kind));
+    button->setIconSize(QSize(21, 22));
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void OpenHelpFile(const QString &helpFile, int)
+{
+    // The desktop's viewer cannot jump to a context; it gets the file.
+    if (QFileInfo::exists(helpFile))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+}
+}
+
+TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, QWidget *parent)
+    : QWidget(parent), FStart(start)
+{
+    MsgDialog = ShowMsgDialog;
+    ErrorReport = [this](const QString &text) { ShowErrorReport(this, text); };
+    HelpRequest = OpenHelpFile;
+    BuildWindow();
+    try {
+        FormCreate();
+    } catch (...) {
+        // Nothing of a half-made start-up stays behind.
+        CloseSharedLink();
+        if (FColorSet)
+            FColorSet->PanelColorSet->setParent(FColorSet.get());
+        throw;
+    }
+}
+
+TFormStyleEditor::~TFormStyleEditor()
+{
+    FormClose();
+    FormDestroy();
+}
+
+void TFormStyleEditor::BuildWindow()
+{
+    setObjectName(QStringLiteral("FormStyleEditor"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    Panel1->installEventFilter(this);
+    ImageLogo = new TmImage(Panel1);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    ImageLogo->setGeometry(5, 5, 40, 40);
+    ImageLogo->setCursor(Qt::PointingHandCursor);
+    ImageLogo->SetPicture(LogoPicture().scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    btnDelete = NewGlyphButton(Panel1, "btnDelete", TGlyphKind::Delete);
+    btnNewStyle = NewGlyphButton(Panel1, "btnNewStyle", TGlyphKind::NewStyle);
+    btnOk = NewGlyphButton(Panel1, "btnOk", TGlyphKind::Ok);
+    btnCancel = NewGlyphButton(Panel1, "btnCancel", TGlyphKind::Cancel);
+    btnNewStyle->setEnabled(false);
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto *panel2Layout = new QVBoxLayout(Panel2);
+    panel2Layout->setContentsMargins(0, 0, 0, 0);
+    PageControl1 = new QTabWidget(Panel2);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    panel2Layout->addWidget(PageControl1);
+    TabSheetColor = new QWidget;
+    TabSheetColor->setObjectName(QStringLiteral("TabSheetColor"));
+    TabSheetFont = new QWidget;
+    TabSheetFont->setObjectName(QStringLiteral("TabSheetFont"));
+    TabSheetPar = new QWidget;
+    TabSheetPar->setObjectName(QStringLiteral("TabSheetPar"));
+    PageControl1->addTab(TabSheetColor, QString());
+    PageControl1->addTab(TabSheetFont, QString());
+    PageControl1->addTab(TabSheetPar, QString());
+
+    Memo = new QPlainTextEdit(TabSheetColor);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setGeometry(5, 60, 371, 140);
+    Memo->setEnabled(false);
+    Memo->setVisible(false);
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = Memo->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memoPalette.setColor(group, QPalette::Base, SystemQColor(COLOR_INFOBK));
+        memoPalette.setColor(group, QPalette::Text, SystemQColor(COLOR_INFOTEXT));
+    }
+    Memo->setPalette(memoPalette);
+    QFont memoFont(QStringLiteral("MS Sans Serif"));
+    memoFont.setPixelSize(13);
+    Memo->setFont(memoFont);
+
+    BuildColorPage();
+    BuildFontPage();
+    BuildParPage();
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] { HelpRequest(HelpFile, HelpContext()); });
+    connect(ImageLogo, &TmImage::MouseUp, this, [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers,
+                                                       QPoint pos) {
+        if (button == Qt::LeftButton && ImageLogo->rect().contains(pos))
+            ImageLogoClick();
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormStyleEditor::FocusWindowChanged);
+    SetClientHeight(235);
+}
+
+void TFormStyleEditor::SetClientHeight(int height)
+{
+    setFixedSize(kClientWidth, height);
+}
+
+void TFormStyleEditor::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Panel1->setGeometry(width() - kPanel1Width, 0, kPanel1Width, height());
+    Panel2->setGeometry(0, 0, width() - kPanel1Width, height());
+}
+
+void TFormStyleEditor::FormCreate()
+{
+    SetClientHeight(height());
+    LoadTexts();
+    ColorList.clear();
+    FontList.clear();
+    ParList.clear();
+    QStringList lines;
+    HelpFile = HelpFileFor(FStart.ProgramFile);
+    Memo->raise();
+    {
+        // Choosing the start page here is no page change of the user's.
+        const QSignalBlocker blocker(PageControl1);
+        PageControl1->setCurrentWidget(TabSheetFont);
+    }
+    StoreChanges = false;
+    HostWindow = 0;
+    LinkNumber = 0;
+    StyleFileName.clear();
+
+    const TCommandLine commandLine = ParseCommandLine(FStart.Arguments);
+    HostWindow = commandLine.HostWindow;
+    LinkNumber = commandLine.LinkNumber;
+    StyleFileName = commandLine.StyleFileName;
+
+    QPalette panelPalette = Panel1->palette();
+    std::optional<QStringList> hostFonts;
+    if (HostWindow != 0) {
+        panelPalette.setColor(QPalette::Window, QColor(0, 128, 150));
+        if (LinkNumber != 0)
+            OpenSharedLink(QString::number(LinkNumber));
+        TakeHostText(lines, hostFonts);
+    } else {
+        if (StyleFileName.isEmpty())
+            StyleFileName = DefaultStyleFile(FStart.ProgramFile, LangCode());
+        panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        ReadStyleFile(lines);
+    }
+    Panel1->setPalette(panelPalette);
+    FillFontList(hostFonts);
+    fsName->setCurrentIndex(0);
+    ParseStyles(lines);
+
+    CurColor = nullptr;
+    CurFont = nullptr;
+    CurPar = nullptr;
+    csID->SetValue(0);
+    fsID->SetValue(0);
+    psID->SetValue(0);
+    for (TmTagImage *image : {ImgCol1, ImgCol2, ImgCol3, ImgCol4, ImgSample}) {
+        QImage bitmap(image->size(), QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        image->SetPicture(bitmap);
+    }
+    ImgSample->SetHint(LangText(QStringLiteral("3001"), QStringLiteral("Minta szöveg")));
+
+    FColorSet = std::make_unique<TFormColorSet>(nullptr);
+    FColorSet->setObjectName(QStringLiteral("FormColorSet"));
+    FColorSet->SetColorList(&ColorList);
+    FColorSet->FillDefinedColors();
+    ConnectEvents();
+}
+
+void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts)
+{
+    try {
+        // Takes the font list from the front and writes the rest back.
+        if (std::optional<HostStartText> text = TakeSharedStartText()) {
+            lines = text->StyleLines;
+            hostFonts = text->FontNames;
+            if (const std::optional<QString> docName = SharedDocName())
+                setWindowTitle(QStringLiteral("%1 - [%2]")
+                                   .arg(LangText(QStringLiteral("3000"), QStringLiteral("Stílus szerkesztő")),
+                                        *docName));
+        }
+    } catch (const std::exception &) {
+        // A failure while taking the host's text leaves what was there.
+    }
+}
+
+void TFormStyleEditor::ReadStyleFile(QStringList &lines)
+{
+    if (!QFileInfo::exists(StyleFileName))
+        return;
+    QString error;
+    const std::optional<QString> text = ReadTextFile(StyleFileName, &error);
+    // Going on without the text would let OK overwrite the file with nothing.
+    if (!text)
+        throw TStartupError(1, error);
+    lines = SplitLines(*text);
+    setWindowTitle(QStringLiteral("%1 - [%2]")
+                       .arg(LangText(QStringLiteral("3000"), QStringLiteral("Stílus szerkesztő")), StyleFileName));
+}
+
+void TFormStyleEditor::FillFontList(const std::optional<QStringList> &hostFonts)
+{
+    const QSignalBlocker blocker(fsName);
+    fsName->clear();
+    // With a link number the host's fonts are the choice, none when STR is absent.
+    if (LinkNumber == 0)
+        fsName->addItems(QFontDatabase::families());
+    else if (hostFonts)
+        fsName->addItems(*hostFonts);
+}
+
+void TFormStyleEditor::ParseStyles(const QStringList &lines)
+{
+    try {
+        ReadStyles(lines, &ColorList, &FontList, &ParList);
+    } catch (const ConversionError &e) {
+        // Going on with the styles read so far would let OK write a part of them.
+        const QString source = HostWindow != 0 ? QStringLiteral("The host's style text") : StyleFileName;
+        throw TStartupError(1, QStringLiteral("%1, line %2: %3").arg(source).arg(e.line()).arg(e.message()));
+    }
+}
+
+void TFormStyleEditor::showEvent(QShowEvent *event)
+{
+    if (!FActivated) {
+        FActivated = true;
+        FormActivate();
+        if (QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
+}
+
+void TFormStyleEditor::FocusWindowChanged(QWindow *window)
+{
+    // The window becomes active again when a dialog of the program above it
+    // closes; coming back from another program or a popup list is no activation.
+    if (!window)
+        return;
+    const Qt::WindowType type = window->type();
+    if (type == Qt::Popup || type == Qt::ToolTip)
+        return;
+    if (window == windowHandle()) {
+        if (FLastFocusWindow && FLastFocusWindow != windowHandle() && FActivated && !FClosed)
+            FormActivate();
+    }
+    FLastFocusWindow = window;
+}
+
+void TFormStyleEditor::FormActivate()
+{
+    if (!FColorSet)
+        return;
+    PageControl1Change();
+    FColorSet->OnColorChange = [this](ColorValue c) { ColorSetChange(c); };
+    QWidget *panel = FColorSet->PanelColorSet;
+    panel->setGeometry(10, panel->y(), gbColor->width() - 15, panel->height());
+    StoreChanges = true;
+}
+
+void TFormStyleEditor::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TFormStyleEditor::FormClose()
+{
+    if (FClosed)
+        return;
+    FClosed = true;
+    if (FColorSet) {
+        FColorSet->PanelColorSet->setParent(FColorSet.get());
+        FColorSet->OnColorChange = nullptr;
+        FColorSet.reset();
+    }
+    if (SharedStr())
+        CloseSharedLink();
+}
+
+void TFormStyleEditor::FormDestroy()
+{
+    CurColor = nullptr;
+    CurFont = nullptr;
+    CurPar = nullptr;
+    ColorList.clear();
+    FontList.clear();
+    ParList.clear();
+}
+
+bool TFormStyleEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        Panel1Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormStyleEditor::Panel1Resize()
+{
+    btnCancel->move(btnCancel->x(), Panel1->height() - 38);
+    btnOk->move(btnOk->x(), btnCancel->y() - 34);
+    btnNewStyle->move(btnNewStyle->x(), btnOk->y() - 34);
+    btnDelete->move(btnDelete->x(), btnNewStyle->y() - 34);
+}
+
+void TFormStyleEditor::ImageLogoClick()
+{
+    // An empty topic: the help file opens at its start.
+    HelpRequest(HelpFile, 0);
+}
+
+int TFormStyleEditor::HelpContext() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && TabSheetFont->isAncestorOf(focus))
+        return 2010;
+    if (focus && TabSheetPar->isAncestorOf(focus))
+        return 2020;
+    return 2000;
+}
+
+void TFormStyleEditor::LoadTexts()
+{
+    // Qt's fonts draw every script from Unicode text, so the language's
+    // character set (LangCharset) needs no counterpart in the window font.
+    auto text = [](const char *id, const QString &def) { return LangText(QLatin1String(id), def); };
+    setWindowTitle(text("3000", QStringLiteral("Stílus szerkesztő")));
+    ImageLogo->SetHint(text("3008", QStringLiteral("Súgó megjelenítése")));
+    PageControl1->setTabText(0, text("3200", QStringLiteral("Színek")));
+    for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox4})
+        group->setTitle(Group(QStringLiteral("3101"), QStringLiteral("Stílus")));
+    for (QLabel *label : {Label16, Label11, Label1})
+        label->setText(text("3102", QStringLiteral("Azonosító:")));
+    for (QLabel *label : {Label17, Label12, Label2})
+        label->setText(text("3103", QStringLiteral("Név:")));
+    gbColor->setTitle(Group(QStringLiteral("3201"), QStringLiteral("Szín")));
+    PageControl1->setTabText(1, text("3300", QStringLiteral("Betűtípusok")));
+    gbFont1->setTitle(Group(QStringLiteral("3301"), QStringLiteral("Betűkészlet")));
+    Label14->setText(text("3302", QStringLiteral("Név:")));
+    Label19->setText(text("3303", QStringLiteral("Kódlap:")));
+    Label15->setText(text("3304", QStringLiteral("Méret:")));
+    rbFontCol1->setText(text("3305", QStringLiteral("Normál")));
+    rbFontCol2->setText(text("3306", QStringLiteral("Aktív")));
+    rbFontCol3->setText(text("3307", QStringLiteral("Árnyék")));
+    rbFontCol4->setText(text("3308", QStringLiteral("Háttér")));
+    cbBold->setText(text("3309", QStringLiteral("Félkövér")));
+    cbItalic->setText(text("3310", QStringLiteral("Dőlt")));
+    cbUnderline->setText(text("3311", QStringLiteral("Aláhúzott")));
+    cbABold->setText(text("3312", QStringLiteral("Félkövér")));
+    cbAItalic->setText(text("3313", QStringLiteral("Dőlt")));
+    cbAUnderline->setText(text("3314", QStringLiteral("Aláhúzott")));
+    Label18->setText(text("3315", QStringLiteral("Eltolás (X,Y) :")));
+    PageControl1->setTabText(2, text("3400", QStringLiteral("Bekezdések")));
+    gbPar1->setTitle(Group(QStringLiteral("3401"), QStringLiteral("Távolság")));
+    Label4->setText(text("3402", QStringLiteral("&Előtte:")));
+    Label5->setText(text("3403", QStringLiteral("&Utána:")));
+    gbPar2->setTitle(Group(QStringLiteral("3404"), QStringLiteral("Margó")));
+    Label6->setText(text("3405", QStringLiteral("&Bal:")));
+    Label7->setText(text("3406", QStringLiteral("&Jobb:")));
+    Label9->setText(text("3407", QStringLiteral("Extra sortáv:")));
+    Label10->setText(text("3408", QStringLiteral("&Karaktertáv:")));
+    Label8->setText(text("3409", QStringLiteral("&Behúzás:")));
+    Label3->setText(text("3410", QStringLiteral("&Igazítás:")));
+    Label13->setText(text("3411", QStringLiteral("Betűkészlet:")));
+    Label20->setText(text("3412", QStringLiteral("Tabulátorok:")));
+    const QString pixelHint = text("6407", QStringLiteral("Számérték képpontban"));
+    for (QWidget *box : {static_cast<QWidget *>(ieOffX), static_cast<QWidget *>(ieOffY),
+                         static_cast<QWidget *>(psSpBefore), static_cast<QWidget *>(psSpAfter),
+                         static_cast<QWidget *>(psMargLeft), static_cast<QWidget *>(psMargRight),
+                         static_cast<QWidget *>(psLineGap), static_cast<QWidget *>(psCharGap),
+                         static_cast<QWidget *>(psFirstLeft)})
+        box->setToolTip(pixelHint);
+    // psTabs carries a hint that is never shown.
+    psTabs->setProperty("hint", text("6415", QStringLiteral("Képpontban mért számértékek felsorolása")));
+    btnDelete->setToolTip(text("3111", QStringLiteral("A kijelölt stílus bejegyzés törlése")));
+    btnNewStyle->setToolTip(text("3112", QStringLiteral("Új stílus létrehozása")));
+    btnOk->setToolTip(text("3113", QStringLiteral("Stílus fájl mentése")));
+    btnCancel->setToolTip(text("3114", QStringLiteral("Kilépés mentés nélkül")));
+    Shape7->setToolTip(QStringLiteral("számérték képpontban"));
+
+    Memo->setPlainText(SplitLines(text("3104", QStringLiteral(" Az definícióban még nem szerepel ez a stílus.|| A "
+                                                               "megadásához  nyomja meg az  „Új stílus létreho-| "
+                                                               "zása” nyomógombot, majd adja meg a stílus nevét| "
+                                                               "és paramétereit.")))
+                           .join(u'\n'));
+
+    psAlign->clear();
+    psAlign->addItem(text("3410a", QStringLiteral("Balra")));
+    psAlign->addItem(text("3410b", QStringLiteral("Középre")));
+    psAlign->addItem(text("3410c", QStringLiteral("Jobbra")));
+    psAlign->addItem(text("3410d", QStringLiteral("Sorkizárt")));
+    psAlign->addItem(text("3410e", QStringLiteral("Folytatódó sorkizárt")));
+
+    struct Charset {
+        int number;
+        const char *id;
+        const char *def;
+    };
+    static const Charset charsets[] = {
+        {1, "160", "alapértelmezett"},   {0, "161", "ANSI"},
+        {178, "162", "arab"},            {186, "163", "balti"},
+        {204, "164", "ciril"},           {161, "165", "görög"},
+        {177, "166", "héber"},           {128, "167", "japán"},
+        {238, "168", "kelet-európai"},   {134, "169", "kínai (egyszerű)"},
+        {136, "170", "kínai (hagyom.)"}, {130, "171", "koreai (Johab)"},
+        {129, "172", "koreai (Wansung)"}, {77, "173", "macintosh"},
+        {255, "174", "OP függő"},        {2, "175", "szimbólum"},
+        {222, "176", "thaiföldi"},       {162, "177", "török"},
+        {163, "178", "vietnámi"},
+    };
+    for (const Charset &c : charsets)
+        coCharset->addItem(QStringLiteral("%1=%2").arg(c.number).arg(text(c.id, QString::fromUtf8(c.def))));
+
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(rbFontCol1), static_cast<QAbstractButton *>(rbFontCol2),
+                                    static_cast<QAbstractButton *>(rbFontCol3), static_cast<QAbstractButton *>(rbFontCol4),
+                                    static_cast<QAbstractButton *>(cbBold), static_cast<QAbstractButton *>(cbItalic),
+                                    static_cast<QAbstractButton *>(cbUnderline), static_cast<QAbstractButton *>(cbABold),
+                                    static_cast<QAbstractButton *>(cbAItalic),
+                                    static_cast<QAbstractButton *>(cbAUnderline)})
+        button->adjustSize();
+}

@@ -1,0 +1,111 @@
+// The colour styles page: one colour style at a time, its name and its colour
+// in the colour chooser's borrowed panel.
+#include "styleeditor.h"
+
+#include "formbuilder.h"
+#include "intedit.h"
+#include "textedit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+void TFormStyleEditor::BuildColorPage()
+{
+    GroupBox1 = NewGroup(TabSheetColor, "GroupBox1", QRect(5, 5, 370, 49));
+    Label16 = NewLabel(GroupBox1, "Label16", 10, 19);
+    csID = NewIntEdit(GroupBox1, "csID", QRect(80, 15, 40, 23), 0, 100);
+    Shape12 = NewShadow(GroupBox1, "Shape12", csID);
+    Label17 = NewLabel(GroupBox1, "Label17", 150, 19);
+    csSName = NewTextEdit(GroupBox1, "csSName", QRect(185, 17, 170, 20));
+    csSName->setMaxLength(255);
+    shcSName = NewShadow(GroupBox1, "shcSName", csSName);
+    Label16->setBuddy(csID);
+    Label17->setBuddy(csSName);
+    gbColor = NewGroup(TabSheetColor, "gbColor", QRect(5, 60, 370, 140));
+}
+
+void TFormStyleEditor::EnterColorPage()
+{
+    Memo->setParent(TabSheetColor);
+    QWidget *panel = FColorSet->PanelColorSet;
+    panel->setParent(gbColor);
+    panel->move(panel->x(), 20);
+    panel->show();
+    FColorSet->TabColorSystem->setCurrentIndex(0);
+    FColorSet->ImgSample->setVisible(true);
+    FColorSet->OnColorChange = [this](ColorValue c) { ColorSetChange(c); };
+    FColorSet->coDefColors->setEnabled(false);
+    FColorSet->coDefColors->setCurrentIndex(-1);
+    csIDChange();
+    AdjustLayout();
+}
+
+void TFormStyleEditor::csIDChange()
+{
+    if (!FColorSet)
+        return;
+    const bool saved = StoreChanges;
+    StoreChanges = false;
+    ColorValue c = 0;
+    CurColor = ColorList.at(csID->Value());
+    if (CurColor) {
+        csSName->setText(CurColor->SName);
+        c = CurColor->Color;
+    } else {
+        csSName->clear();
+    }
+    UpdateButtons();
+    const bool d = !btnNewStyle->isEnabled();
+    Memo->setVisible(!d);
+    csSName->setEnabled(d);
+    shcSName->setVisible(d);
+    FColorSet->SetEditable(d);
+    FColorSet->SetColorValue(c);
+    StoreChanges = saved;
+}
+
+void TFormStyleEditor::csSNameChange()
+{
+    if (StoreChanges && CurColor)
+        CurColor->SName = csSName->text();
+}
+
+void TFormStyleEditor::ColorSetChange(ColorValue Colour)
+{
+    if (!StoreChanges)
+        return;
+    FromDialog = true;
+    switch (PageControl1->currentIndex()) {
+    case 0:
+        if (CurColor)
+            CurColor->Color = Colour;
+        break;
+    case 1:
+        // Nothing is stored while no font style is current; the slot still shows it.
+        if (rbFontCol1->isChecked()) {
+            if (CurFont)
+                CurFont->Color = Colour;
+            ShowFontColor(1, Colour);
+        } else if (rbFontCol2->isChecked()) {
+            if (CurFont)
+                CurFont->RefColor = Colour;
+            ShowFontColor(2, Colour);
+        } else if (rbFontCol3->isChecked()) {
+            if (CurFont)
+                CurFont->ShdwColor = Colour;
+            ShowFontColor(3, Colour);
+        } else {
+            if (CurFont)
+                CurFont->BkColor = Colour;
+            ShowFontColor(4, Colour);
+        }
+        break;
+    default:
+        break;
+    }
+}
