@@ -114,6 +114,10 @@ QString FormatCharGap(double value)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (value == 0)
         return QStringLiteral("0");
+    // The largest doubles round up to 1.79769313486232E308, beyond the range of
+    // double, which no reader can read back; they are written rounded down.
+    if (std::fabs(value) > 1.79769313486231e308)
+        return value < 0 ? QStringLiteral("-1,79769313486231E308") : QStringLiteral("1,79769313486231E308");
 
     // Round to 15 significant digits once ("d.dddddddddddddde+xx"); take the
     // digits and the exponent from that. to_chars, unlike printf, ignores the

@@ -163,7 +163,9 @@ TEST(FormatCharGap, shortestGeneralFormWithComma)
         {0.000012, "0,000012"},
         {1e-6, "1E-6"},
         {1.5e-7, "1,5E-7"},
-        {DBL_MAX, "1,79769313486232E308"},
+        {DBL_MAX, "1,79769313486231E308"}, // rounded up it would not read back
+        {-DBL_MAX, "-1,79769313486231E308"},
+        {1.79769313486231e308, "1,79769313486231E308"},
         {DBL_TRUE_MIN, "4,94065645841247E-324"},
     };
     for (const Case &c : cases)
@@ -193,6 +195,7 @@ TEST(WriteStyles, roundTrip_givesSameStylesAndSameText)
     TParStyle &q = add(lists.ParList, 6);
     q.CharGap = -0.125e-9;
     q.Align = 9;
+    add(lists.ParList, 7).CharGap = DBL_MAX;
 
     const QStringList first = write(lists);
     StyleLists again;
@@ -206,7 +209,8 @@ TEST(WriteStyles, roundTrip_givesSameStylesAndSameText)
     EXPECT_EQ(f2.Height, -16);
     EXPECT_EQ(f2.Style, f.Style);
     EXPECT_EQ(f2.Color, -2); // a reference stays a number
-    EXPECT_EQ(again.ParList.count(), 7);
+    EXPECT_EQ(again.ParList.count(), 8);
+    EXPECT_EQ(again.ParList.at(7)->CharGap, 1.79769313486231e308);
     EXPECT_EQ(again.ParList.at(5)->SName, ""); // not its number: SNAME is written
     EXPECT_EQ(again.ParList.at(5)->CharGap, 1.5);
     EXPECT_EQ(again.ParList.at(5)->Align, paInline);

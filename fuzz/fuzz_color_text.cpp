@@ -1,0 +1,34 @@
+// ParseColorText on arbitrary text, taken both as UTF-8 and as raw UTF-16
+// (lone surrogates included). It never fails; a few readings are checked.
+#include "intparse.h"
+#include "stylereader.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+void check(QStringView text)
+{
+    const ColorValue value = ParseColorText(text);
+    if (ColorNameValue(text) || text.isEmpty())
+        return;
+    const QChar first = text.front();
+    if (first == u'C' || first == u'c') {
+        // A style reference: the complement of the number.
+        if (const auto k = ParseInt(text.mid(1)); k && value != ColorValue(-qint64(*k) - 1))
+            std::abort();
+    } else if (first != u'#') {
+        if (value != ParseInt(text).value_or(0))
+            std::abort();
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const char *bytes = reinterpret_cast<const char *>(data);
+    check(QString::fromUtf8(bytes, qsizetype(size)));
+    const QString utf16(reinterpret_cast<const QChar *>(data), qsizetype(size / 2));
+    check(utf16);
+    return 0;
+}
