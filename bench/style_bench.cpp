@@ -71,6 +71,8 @@ void BM_SplitLines(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(SplitLines(styleText()));
     setBytes(state);
+    state.counters["lines"] = double(SplitLines(styleText()).size());
+    state.counters["text_bytes"] = double(styleBytes().size());
 }
 BENCHMARK(BM_SplitLines);
 
