@@ -15,7 +15,7 @@ if [ $# -eq 0 ]; then
   data="${XDG_DATA_HOME:-$HOME/.local/share}/sorvak"
   mkdir -p "$data"
   [ -f "$data/example.sty" ] || cp examples/example.sty "$data/example.sty"
-  build/src/tools/sorvak-style check "$data/example.sty"
+  build/src/tools/sorvak-style/sorvak-style check "$data/example.sty"
   set -- "$data/example.sty"
 fi
 
