@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
@@ -57,6 +58,8 @@ TFormColorSet::TFormColorSet(QWidget *parent)
 // another window goes with the dialog rather than outlive it.
 TFormColorSet::~TFormColorSet()
 {
+    if (FPicking)
+        QGuiApplication::restoreOverrideCursor();
     if (FPanelGuard && FPanelGuard->parent() != this)
         delete FPanelGuard.data();
 }
@@ -106,6 +109,7 @@ void TFormColorSet::BuildControls()
     ImgPicker->move(107, 94);
     ImgPicker->SetPicture(PipettePicture());
     ImgPicker->SizeToPicture();
+    ConnectPicker();
 
     Panel2 = new QFrame(PanelColorSet);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -201,6 +205,7 @@ void TFormColorSet::BuildControls()
     coDefColors->setGeometry(8, 65, 150, 22);
     connect(coDefColors, &QComboBox::activated, this, [this] { coDefColorsClick(); });
 
+    BuildSampleMenus();
     resize(kPanelWidth, kPanelHeight);
 }
 

@@ -19,8 +19,10 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QSlider;
 class QStackedWidget;
 class TIntEdit;
@@ -63,6 +65,34 @@ public:
     void mColorMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void coDefColorsClick();
 
+    // The screen pipette: a press on ImgPicker starts a pick, the colour
+    // follows the screen pixel under the pointer while the button is held,
+    // and the release keeps it, or with Alt goes back to the colour from
+    // before the press. Positions are in ImgPicker's coordinates.
+    void ImgPickerMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint Pos);
+    void ImgPickerMouseMove(QPoint Pos);
+    void ImgPickerMouseUp(Qt::KeyboardModifiers Shift);
+    bool Picking() const { return FPicking; }
+    ColorValue PickStartColor() const { return FPickStartColor; }
+    ColorValue PickColor() const { return FPickColor; }
+
+    // Copy and paste on the sample strip: the system clipboard, or, while
+    // the host asks for it (the INFO byte PrivateClipboard), one colour kept
+    // in the dialog.
+    void ImgSampleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void ImgSampleDblClick();
+    void pmCopyColorClick(QAction *Sender);
+    void pmPasteColorClick();
+    // Kind 0: the decimal code as text, 1: the hexadecimal code ("$80FF",
+    // "C2") as text, 2: a 100 x 50 picture of the colour.
+    void CopyColor(int Kind);
+    void PasteColor();
+    static bool PrivateStoreMode();
+    // The popup menu the next right click on the strip opens.
+    QMenu *SamplePopupMenu() const { return FSamplePopup; }
+    Qt::KeyboardModifiers SampleShift() const { return FSampleShift; }
+    ColorValue StoredColor() const { return FStoredColor; }
+
     // Controls, named as their object names. The embedding window moves
     // PanelColorSet into its own containers and works on TabColorSystem,
     // ImgSample and coDefColors directly.
@@ -81,12 +111,24 @@ public:
     QLabel *Label2, *Label1;
     TmDefColorsCombo *coDefColors;
     std::array<TmShape *, 16> FBaseColors;
+    // Private-store mode: pmCopyColor "Színkód tárolása", pmPasteColor
+    // "Színkód visszaállítása".
+    QMenu *PopupColor1;
+    QAction *pmCopyColor, *pmPasteColor;
+    // The clipboard: MenuItem1 "Vágólapra másolás" with MenuItem2..4 (the
+    // three kinds, in their data), MenuItem5 "Beillesztés a vágólapról".
+    QMenu *PopupColor2;
+    QMenu *MenuItem1;
+    QAction *MenuItem2, *MenuItem3, *MenuItem4, *MenuItem5;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
+    void BuildSampleMenus();
+    void ConnectPicker();
+    void PickAt(QPoint Pos);
     void FormCreate();
     // Selects the list entry for the colour, switches to the defined-colours
     // tab where the rule says so, and returns the sample strip's hint.
@@ -104,4 +146,20 @@ private:
     std::array<QSlider *, 3> FTrackBars;
     std::array<QLabel *, 3> FLabels;
     std::array<TmShape *, 3> FShadows;
+
+    // A pick is in progress from the press on ImgPicker to the release.
+    bool FPicking = false;
+    // Whether the pick in progress has read a pixel yet.
+    bool FPickRead = false;
+    ColorValue FPickStartColor = 0;
+    ColorValue FPickColor = 0;
+
+    Qt::KeyboardModifiers FSampleShift;
+    Qt::MouseButtons FSampleButtons;
+    ColorValue FStoredColor = 0;
+    QMenu *FSamplePopup = nullptr;
 };
+
+// The n-th field, counted from 1, of text split at every delimiter; empty
+// for n below 1 or beyond the last field.
+QString ExtractField(QStringView text, int n, QChar delimiter);

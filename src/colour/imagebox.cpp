@@ -55,5 +55,7 @@ void TmImage::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // A double click is also a press, as the platform's image control reports it.
     emit MouseDown(event->button(), event->buttons(), event->modifiers(), event->position().toPoint());
-    emit DblClick();
+    // Only the left button double-clicks; the right one opens the menu.
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
 }

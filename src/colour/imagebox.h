@@ -26,6 +26,8 @@ signals:
     // grabs the mouse), in the control's coordinates.
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
     void MouseUp(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // A double click of the left button (its second press comes as MouseDown
+    // first).
     void DblClick();
 
 protected:

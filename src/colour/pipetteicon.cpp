@@ -1,6 +1,7 @@
 #include "pipetteicon.h"
 
 #include <QLineF>
+#include <QPixmap>
 #include <QPointF>
 #include <QVector2D>
 
@@ -53,4 +54,9 @@ QImage PipettePicture()
     img.setPixelColor(13, 2, shine);
     img.setPixelColor(0, 16, liquid);
     return img;
+}
+
+QCursor PipetteCursor()
+{
+    return QCursor(QPixmap::fromImage(PipettePicture()), 0, 16);
 }

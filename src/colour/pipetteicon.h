@@ -4,3 +4,8 @@
 #include <QImage>
 
 QImage PipettePicture();
+
+#include <QCursor>
+
+// The pick cursor: the same eye-dropper, its hot spot at the tip.
+QCursor PipetteCursor();

@@ -1,0 +1,190 @@
+// Copy and paste of colours on the sample strip of the colour chooser.
+#include "colorset.h"
+
+#include "qcolorvalue.h"
+#include "sharedlink.h"
+#include "stylereader.h"
+#include "textutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+constexpr int kCopyDecimal = 0;
+constexpr int kCopyHex = 1;
+constexpr int kCopyPicture = 2;
+constexpr QSize kCopyPictureSize(100, 50);
+
+QAction *CopyItem(QMenu *menu, const QString &caption, int kind)
+{
+    QAction *item = menu->addAction(caption);
+    item->setData(kind);
+    return item;
+}
+
+// The colour the clipboard offers: its text read as a colour code, or the
+// centre pixel of its picture. Nothing when it holds neither, when the text
+// is blank, or when what it holds cannot be read.
+std::optional<ColorValue> ClipboardColor()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return std::nullopt;
+    if (data->hasText()) {
+        const QString all = data->text();
+        const QStringView text = TrimBlanks(all);
+        if (text.isEmpty())
+            return std::nullopt;
+        return ParseColorText(text);
+    }
+    if (data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (image.isNull())
+            return std::nullopt;
+        return RGBFromQColor(image.pixelColor(image.width() / 2, image.height() / 2));
+    }
+    return std::nullopt;
+}
+}
+
+void TFormColorSet::BuildSampleMenus()
+{
+    // The captions are fixed: the host's own texts, not the language table's.
+    PopupColor1 = new QMenu(this);
+    PopupColor1->setObjectName(QStringLiteral("PopupColor1"));
+    pmCopyColor = CopyItem(PopupColor1, QStringLiteral("Színkód tárolása"), kCopyDecimal);
+    pmCopyColor->setObjectName(QStringLiteral("pmCopyColor"));
+    pmPasteColor = PopupColor1->addAction(QStringLiteral("Színkód visszaállítása"));
+    pmPasteColor->setObjectName(QStringLiteral("pmPasteColor"));
+
+    PopupColor2 = new QMenu(this);
+    PopupColor2->setObjectName(QStringLiteral("PopupColor2"));
+    MenuItem1 = PopupColor2->addMenu(QStringLiteral("Vágólapra másolás"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    MenuItem2 = CopyItem(MenuItem1, QStringLiteral("Decimális számként"), kCopyDecimal);
+    MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
+    MenuItem3 = CopyItem(MenuItem1, QStringLiteral("Hexadecimális számként"), kCopyHex);
+    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    MenuItem4 = CopyItem(MenuItem1, QStringLiteral("Minta bitképként"), kCopyPicture);
+    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
+    MenuItem5 = PopupColor2->addAction(QStringLiteral("Beillesztés a vágólapról"));
+    MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
+
+    for (QAction *item : {pmCopyColor, MenuItem2, MenuItem3, MenuItem4})
+        connect(item, &QAction::triggered, this, [this, item] { pmCopyColorClick(item); });
+    for (QAction *item : {pmPasteColor, MenuItem5})
+        connect(item, &QAction::triggered, this, [this] { pmPasteColorClick(); });
+
+    FSamplePopup = PrivateStoreMode() ? PopupColor1 : PopupColor2;
+    ImgSample->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ImgSample, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { FSamplePopup->popup(ImgSample->mapToGlobal(pos)); });
+    connect(ImgSample, &TmImage::MouseDown, this,
+            [this](Qt::MouseButton b, Qt::MouseButtons buttons, Qt::KeyboardModifiers m, QPoint) {
+                FSampleButtons = buttons;
+                ImgSampleMouseDown(b, m);
+            });
+    connect(ImgSample, &TmImage::DblClick, this, [this] { ImgSampleDblClick(); });
+}
+
+bool TFormColorSet::PrivateStoreMode()
+{
+    return SharedPrivateClipboard();
+}
+
+// The right button's press comes before the toolkit's request for the context
+// menu, so the menu chosen here is the one that opens.
+void TFormColorSet::ImgSampleMouseDown(Qt::MouseButton, Qt::KeyboardModifiers Shift)
+{
+    FSampleShift = Shift;
+    FSamplePopup = PrivateStoreMode() ? PopupColor1 : PopupColor2;
+}
+
+void TFormColorSet::ImgSampleDblClick()
+{
+    if (FSampleShift.testFlag(Qt::ControlModifier))
+        PasteColor();
+    else if (FSampleShift.testFlag(Qt::AltModifier))
+        CopyColor(kCopyDecimal);
+    else if (FSampleShift.testFlag(Qt::ShiftModifier))
+        CopyColor(kCopyPicture);
+    else
+        CopyColor(kCopyHex);
+}
+
+void TFormColorSet::pmCopyColorClick(QAction *Sender)
+{
+    CopyColor(Sender->data().toInt());
+}
+
+void TFormColorSet::pmPasteColorClick()
+{
+    PasteColor();
+}
+
+void TFormColorSet::CopyColor(int Kind)
+{
+    if (PrivateStoreMode()) {
+        FStoredColor = FColor;
+        return;
+    }
+    // The hint is "$80FF = 33023", "C2 = -3", or empty for a system colour
+    // the list does not hold; the codes copied are its two halves.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (Kind) {
+    case kCopyDecimal:
+        clipboard->setText(TrimBlanks(ExtractField(SampleHint(), 2, u'=')).toString());
+        break;
+    case kCopyHex:
+        clipboard->setText(TrimBlanks(ExtractField(SampleHint(), 1, u'=')).toString());
+        break;
+    case kCopyPicture: {
+        QImage picture(kCopyPictureSize, QImage::Format_RGB888);
+        picture.fill(QColorFromRGB(DisplayRGB(FColor, FColorList)));
+        clipboard->setImage(picture);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFormColorSet::PasteColor()
+{
+    if (PrivateStoreMode()) {
+        SetColorValue(FStoredColor);
+        return;
+    }
+    // Whatever goes wrong while the clipboard is read leaves the dialog as it
+    // was. Only the reading is guarded: an error of the listener that hears
+    // of the new colour is its own and goes on to the error report.
+    std::optional<ColorValue> value;
+    try {
+        value = ClipboardColor();
+    } catch (...) {
+        value.reset();
+    }
+    if (!value)
+        return;
+    TabColorSystem->setCurrentIndex(0);
+    SetColorValue(*value);
+}
+
+QString ExtractField(QStringView text, int n, QChar delimiter)
+{
+    QString result;
+    int passed = 0;
+    for (const QChar ch : text) {
+        if (passed + 1 > n)
+            break;
+        if (ch == delimiter)
+            ++passed;
+        else if (passed + 1 == n)
+            result += ch;
+    }
+    return result;
+}
