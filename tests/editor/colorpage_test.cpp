@@ -1,0 +1,116 @@
+// The colour styles page.
+#include "editortestutil.h"
+
+#include "beep.h"
+
+class ColorPageTest : public EditorTest
+{
+protected:
+    TFormStyleEditor &OpenSample(const QString &text = QString::fromUtf8(kSampleStyles))
+    {
+        TFormStyleEditor &w = Open({StyleFile(QStringLiteral("c.sty"), text)});
+        ShowPage(0);
+        return w;
+    }
+};
+
+TEST_F(ColorPageTest, selectByNumber_definedAndGapStates)
+{
+    TFormStyleEditor &w = OpenSample(QStringLiteral("[C0]\r\nSNAME=A\r\nCOLOR=$FF\r\n[C2]\r\nSNAME=C\r\nCOLOR=$FF00\r\n"));
+    TFormColorSet *dlg = w.ColorSet();
+    EXPECT_EQ(dlg->PanelColorSet->parentWidget(), w.gbColor);
+    EXPECT_EQ(dlg->PanelColorSet->geometry(), QRect(10, 20, 355, dlg->PanelColorSet->height()));
+    EXPECT_EQ(w.csSName->text(), QStringLiteral("A"));
+    EXPECT_EQ(dlg->GetColorValue(), 0xFF);
+    const struct {
+        int n;
+        bool defined;
+        const char *name;
+        ColorValue colour;
+    } cases[] = {{1, false, "", 0}, {2, true, "C", 0xFF00}, {3, false, "", 0}, {100, false, "", 0}, {0, true, "A", 0xFF}};
+    for (const auto &c : cases) {
+        w.csID->SetValue(c.n);
+        EXPECT_EQ(w.CurColor != nullptr, c.defined) << c.n;
+        EXPECT_EQ(w.csSName->text(), QString::fromUtf8(c.name)) << c.n;
+        EXPECT_EQ(w.csSName->isEnabled(), c.defined) << c.n;
+        EXPECT_EQ(w.shcSName->isVisible(), c.defined) << c.n;
+        EXPECT_EQ(w.Memo->isVisible(), !c.defined) << c.n;
+        EXPECT_EQ(dlg->EditAllowed(), c.defined) << c.n;
+        EXPECT_EQ(w.btnNewStyle->isEnabled(), !c.defined) << c.n;
+        EXPECT_EQ(w.btnDelete->isEnabled(), c.defined) << c.n;
+        EXPECT_EQ(dlg->GetColorValue(), c.colour) << c.n;
+    }
+    // Selecting the gap left colour style 2 as it was.
+    EXPECT_EQ(w.ColorList.at(2)->Color, 0xFF00);
+}
+
+TEST_F(ColorPageTest, typingName_storedPerKeystroke_hintUnchanged)
+{
+    TFormStyleEditor &w = OpenSample();
+    const QString hint = w.csID->toolTip();
+    w.csSName->setFocus();
+    w.csSName->selectAll();
+    QTest::keyClicks(w.csSName, QStringLiteral("Piros"));
+    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("Piros"));
+    QTest::keyClick(w.csSName, Qt::Key_Backspace);
+    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("Piro"));
+    EXPECT_EQ(w.csID->toolTip(), hint);
+}
+
+TEST_F(ColorPageTest, nameEdits_refuseCharactersOutsideCodePage_withBeep)
+{
+    TFormStyleEditor &w = OpenSample();
+    const struct {
+        int page;
+        QLineEdit *edit;
+    } cases[] = {{0, w.csSName}, {1, w.fsSName}, {2, w.pssName}, {2, w.psTabs}, {1, w.fsName->lineEdit()}};
+    for (const auto &c : cases) {
+        ShowPage(c.page);
+        c.edit->setFocus();
+        c.edit->setText(QStringLiteral("ab"));
+        c.edit->end(false);
+        const int beeps = BeepCount();
+        TypeText(c.edit, QStringLiteral("€ő"));   // both in Windows-1250
+        EXPECT_EQ(c.edit->text(), QStringLiteral("ab€ő")) << c.edit->objectName().toStdString();
+        EXPECT_EQ(BeepCount(), beeps);
+        TypeText(c.edit, QStringLiteral("ł→"));   // ł yes, the arrow no
+        EXPECT_EQ(c.edit->text(), QStringLiteral("ab€őł")) << c.edit->objectName().toStdString();
+        EXPECT_EQ(BeepCount(), beeps + 1) << c.edit->objectName().toStdString();
+    }
+}
+
+TEST_F(ColorPageTest, colourFromDialog_storedIntoColourStyle)
+{
+    TFormStyleEditor &w = OpenSample();
+    w.csID->SetValue(1);
+    w.ColorSet()->SetColorValue(0x123456);
+    EXPECT_EQ(w.ColorList.at(1)->Color, 0x123456);
+    EXPECT_TRUE(w.FromDialog);
+    // Moving the green track bar, as a user does.
+    w.ColorSet()->tbGLVal->setValue(200);
+    EXPECT_EQ(w.ColorList.at(1)->Color, 0x12C856);
+}
+
+TEST_F(ColorPageTest, colourChosenOnFontPage_neverChangesColourStyle)
+{
+    TFormStyleEditor &w = OpenSample();
+    ShowPage(1);
+    w.ColorSet()->SetColorValue(0x00AA00);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(w.ColorList.at(i)->Color, 0x00AA00);
+    EXPECT_EQ(w.FontList.at(0)->Color, 0x00AA00);
+}
+
+TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)
+{
+    TFormStyleEditor &w = OpenSample();
+    TFormColorSet *dlg = w.ColorSet();
+    dlg->TabColorSystem->setCurrentIndex(1);
+    ShowPage(1);
+    ShowPage(0);
+    EXPECT_EQ(dlg->TabColorSystem->currentIndex(), 0);
+    EXPECT_TRUE(dlg->coDefColors->isEnabled());
+    EXPECT_TRUE(dlg->ImgSample->isVisible());
+    EXPECT_EQ(w.height(), 235);
+    EXPECT_EQ(w.Memo->height(), 140);
+}

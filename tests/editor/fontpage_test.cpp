@@ -1,0 +1,221 @@
+// The font styles page, its colour slots, the sample and AdjustLayout.
+#include "editortestutil.h"
+
+#include "qcolorvalue.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+class FontPageTest : public EditorTest
+{
+protected:
+    TFormStyleEditor &OpenSample(const QString &text = QString::fromUtf8(kSampleStyles))
+    {
+        return Open({StyleFile(QStringLiteral("f.sty"), text)});
+    }
+    static QColor Pixel(const TmImage *image, int x, int y) { return QColor(image->Picture().pixel(x, y)); }
+    // Whether any pixel of the picture has the colour.
+    static bool HasColour(const TmImage *image, const QColor &c)
+    {
+        const QImage &p = image->Picture();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (QColor(p.pixel(x, y)) == c)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(FontPageTest, select_fillsControlsFromRecord)
+{
+    TFormStyleEditor &w = OpenSample();
+    w.fsID->SetValue(2);
+    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Cím"));
+    EXPECT_EQ(w.fsSize->Value(), 20);
+    EXPECT_TRUE(w.cbBold->isChecked());
+    EXPECT_FALSE(w.cbItalic->isChecked());
+    EXPECT_TRUE(w.cbAItalic->isChecked());
+    EXPECT_FALSE(w.cbABold->isVisible());
+    EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("238=kelet-európai"));
+    EXPECT_EQ(w.coCharset->Tag, 238);
+    EXPECT_EQ(w.ImgCol1->Tag, 0);
+    EXPECT_EQ(w.ImgCol2->Tag, 0xFF0000);
+    EXPECT_EQ(w.ImgCol4->Tag, 0xFFFFFF);
+    EXPECT_TRUE(w.rbFontCol1->isChecked());
+    EXPECT_TRUE(w.btnDelete->isEnabled());
+    w.fsID->SetValue(0);
+    EXPECT_FALSE(w.btnDelete->isEnabled());   // font style 0 stays
+    EXPECT_EQ(w.ieOffX->Value(), 2);
+}
+
+TEST_F(FontPageTest, notDefined_placeholders)
+{
+    TFormStyleEditor &w = OpenSample();
+    w.rbFontCol3->setChecked(true);
+    w.fsID->SetValue(1);
+    EXPECT_EQ(w.CurFont, nullptr);
+    EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(w.fsSize->Value(), 10);
+    EXPECT_EQ(w.ieOffX->Value(), 1);
+    EXPECT_EQ(w.ImgCol2->Tag, 0x0000FF);
+    EXPECT_EQ(w.ImgCol3->Tag, 0x808080);
+    EXPECT_TRUE(w.Memo->isVisible());
+    EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetFont);
+    EXPECT_FALSE(w.fsSName->isEnabled());
+    EXPECT_FALSE(w.ColorSet()->EditAllowed());
+    EXPECT_TRUE(w.rbFontCol1->isChecked());
+    EXPECT_EQ(w.ColorSet()->GetColorValue(), 0);
+}
+
+TEST_F(FontPageTest, editingFields_storedIntoRecord)
+{
+    TFormStyleEditor &w = OpenSample();
+    TFontRec *f = w.FontList.at(0);
+    w.fsSize->setFocus();
+    w.fsSize->selectAll();
+    QTest::keyClicks(w.fsSize, QStringLiteral("14"));
+    EXPECT_EQ(f->Size, 14);
+    w.fsName->setEditText(QStringLiteral("Nincs ilyen betű"));
+    EXPECT_EQ(f->Name, QStringLiteral("Nincs ilyen betű"));
+    w.coCharset->setCurrentIndex(4);
+    emit w.coCharset->activated(4);
+    EXPECT_EQ(f->Charset, 204);
+    EXPECT_EQ(w.coCharset->Tag, 204);
+    QTest::mouseClick(w.cbItalic, Qt::LeftButton, {}, QPoint(5, w.cbItalic->height() / 2));
+    EXPECT_EQ(f->Style, fsItalic);
+    w.ieOffY->SetValue(5);
+    EXPECT_EQ(f->ShdwOffsY, 5);
+    w.fsSName->setText(QStringLiteral("Új név"));
+    EXPECT_EQ(f->SName, QStringLiteral("Új név"));
+}
+
+TEST_F(FontPageTest, nameNotListed_shownAsTypedAndKept)
+{
+    TFormStyleEditor &w = OpenSample(QStringLiteral("[F0]\r\nNAME=Sehol Sans\r\n"));
+    EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Sehol Sans"));
+    w.fsSize->SetValue(11);
+    EXPECT_EQ(w.FontList.at(0)->Name, QStringLiteral("Sehol Sans"));
+}
+
+TEST_F(FontPageTest, charset99_showsAnsiTagKept_firstChangeStoresZero)
+{
+    TFormStyleEditor &w = OpenSample(QStringLiteral("[F0]\r\nCHARSET=238\r\n[F1]\r\nCHARSET=99\r\n"));
+    EXPECT_EQ(w.coCharset->Tag, 238);
+    w.fsID->SetValue(1);
+    EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("0=ANSI"));
+    EXPECT_EQ(w.coCharset->Tag, 238);
+    EXPECT_EQ(w.FontList.at(1)->Charset, 99);
+    w.fsSize->SetValue(12);
+    EXPECT_EQ(w.FontList.at(1)->Charset, 0);
+}
+
+TEST_F(FontPageTest, strikeOut_keptUntilStyleBoxClicked_activeHoldsNormal)
+{
+    TFormStyleEditor &w = OpenSample();
+    w.fsID->SetValue(2);   // STYLE=[BOLD,STRIKEOUT], REFSTYLE=[BOLD,ITALIC]
+    TFontRec *f = w.FontList.at(2);
+    w.fsSize->SetValue(21);
+    EXPECT_EQ(f->Style, fsBold | fsStrikeOut);
+    QTest::mouseClick(w.cbUnderline, Qt::LeftButton, {}, QPoint(5, w.cbUnderline->height() / 2));
+    EXPECT_EQ(f->Style, fsBold | fsUnderline);
+    EXPECT_EQ(f->RefStyle, fsBold | fsItalic | fsUnderline);
+}
+
+TEST_F(FontPageTest, backgroundChecked_offsetChangeShowsNormalColour_nextColourGoesToBackground)
+{
+    TFormStyleEditor &w = OpenSample();
+    TFontRec *f = w.FontList.at(0);
+    QTest::mouseClick(w.rbFontCol4, Qt::LeftButton, {}, QPoint(5, w.rbFontCol4->height() / 2));
+    EXPECT_EQ(w.ColorSet()->GetColorValue(), 0xFFFFFF);
+    w.ieOffX->SetValue(3);
+    EXPECT_EQ(w.ColorSet()->GetColorValue(), 0);   // slot 1
+    EXPECT_TRUE(w.rbFontCol4->isChecked());
+    w.ColorSet()->SetColorValue(0x00FFFF);
+    EXPECT_EQ(f->BkColor, 0x00FFFF);
+    EXPECT_EQ(f->Color, 0);
+    EXPECT_EQ(w.ImgCol4->Tag, 0x00FFFF);
+    EXPECT_EQ(Pixel(w.ImgCol4, 10, 10), QColor(255, 255, 0));
+    EXPECT_EQ(Pixel(w.ImgCol4, 0, 0), QColor(0, 0, 0));   // the frame
+}
+
+TEST_F(FontPageTest, colourReferenceSlot_paintsTheColourStyle)
+{
+    TFormStyleEditor &w = OpenSample();
+    QTest::mouseClick(w.rbFontCol2, Qt::LeftButton, {}, QPoint(5, w.rbFontCol2->height() / 2));
+    w.ColorSet()->SetColorValue(-2);   // colour style 1: $FF00
+    EXPECT_EQ(w.FontList.at(0)->RefColor, -2);
+    EXPECT_EQ(w.ImgCol2->Tag, -2);
+    EXPECT_EQ(Pixel(w.ImgCol2, 10, 10), QColor(0, 255, 0));
+}
+
+TEST_F(FontPageTest, sample_shadowNormalActiveOnBackground)
+{
+    // Background white, shadow grey, offsets (2, 2), normal black, active blue.
+    TFormStyleEditor &w = OpenSample();
+    const TmImage *s = w.ImgSample;
+    EXPECT_EQ(Pixel(s, 0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(s, s->width() - 1, s->height() - 1), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(s, s->width() - 3, s->height() / 2), QColor(255, 255, 255));
+    EXPECT_TRUE(HasColour(s, QColor(0, 0, 255)));
+    EXPECT_TRUE(HasColour(s, QColor(0, 0, 0)));
+    EXPECT_TRUE(HasColour(s, QColor(128, 128, 128)));
+    // The active part starts after "Normál és ".
+    const QFontMetrics m(s->font());
+    const int activeX = 3 + m.horizontalAdvance(QStringLiteral("Normál és "));
+    bool blueLeft = false;
+    const QImage &p = s->Picture();
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < activeX - 1; ++x)
+            blueLeft = blueLeft || QColor(p.pixel(x, y)) == QColor(0, 0, 255);
+    EXPECT_FALSE(blueLeft);
+}
+
+TEST_F(FontPageTest, adjustLayout_heightsFollowTheSampleFont)
+{
+    TFormStyleEditor &w = OpenSample();
+    for (int size : {8, 12, 30}) {
+        w.fsSize->SetValue(size);
+        QFont font(w.fsName->currentText());
+        font.setPixelSize(MulDiv(size, 4, 3));
+        const int sampleHeight = QFontMetrics(font).height() + 4;
+        EXPECT_EQ(w.ImgSample->height(), sampleHeight) << size;
+        EXPECT_EQ(w.ImgSample->Picture().height(), sampleHeight) << size;
+        EXPECT_EQ(w.gbFont1->height(), sampleHeight + 297) << size;
+        EXPECT_EQ(w.height(), sampleHeight + 297 + 97) << size;
+        EXPECT_EQ(w.Memo->height(), w.gbFont1->height()) << size;
+        EXPECT_EQ(w.btnCancel->y(), w.height() - 38) << size;
+    }
+    EXPECT_EQ(w.ColorSet()->PanelColorSet->parentWidget(), w.gbFont1);
+    EXPECT_EQ(w.ColorSet()->PanelColorSet->pos(), QPoint(10, 171));
+    ShowPage(2);
+    EXPECT_EQ(w.height(), 310);
+    EXPECT_EQ(w.Memo->height(), 215);
+}
+
+TEST_F(FontPageTest, coCharsetDrawItem_textAfterEqualsInStateColours)
+{
+    TFormStyleEditor &w = OpenSample();
+    QImage image(160, 16, QImage::Format_RGB32);
+    const struct {
+        QStyle::State state;
+        int fill;
+    } cases[] = {{QStyle::State_Enabled, COLOR_WINDOW}, {QStyle::State_Enabled | QStyle::State_Selected, COLOR_HIGHLIGHT}};
+    for (const auto &c : cases) {
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        w.coCharsetDrawItem(p, 8, QRect(0, 0, 160, 16), c.state);
+        p.end();
+        EXPECT_EQ(QColor(image.pixel(1, 1)), SystemQColor(c.fill));
+        EXPECT_EQ(QColor(image.pixel(150, 14)), SystemQColor(c.fill));
+    }
+}
+
+TEST_F(FontPageTest, pageEntry_opensFontStyleChosenOnParagraphPage)
+{
+    TFormStyleEditor &w = OpenSample();
+    ShowPage(2);   // paragraph 0 uses font style 2
+    EXPECT_EQ(w.coFontSName->currentIndex(), 2);
+    ShowPage(1);
+    EXPECT_EQ(w.fsID->Value(), 2);
+    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Cím"));
+}

@@ -1,0 +1,238 @@
+// Start-up in file mode and host mode, the texts, the help and the layout of
+// the right-hand panel.
+#include "editortestutil.h"
+
+#include <QFileInfo>
+
+namespace {
+bool MemoShown(const TFormStyleEditor &w) { return w.Memo->isVisible(); }
+}
+
+TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNotDefined)
+{
+    TFormStyleEditor &w = Open({});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
+    EXPECT_EQ(w.StyleFileName, programFolder + QStringLiteral("/sorvak2_hun.sty"));
+    EXPECT_EQ(w.ColorList.count() + w.FontList.count() + w.ParList.count(), 0);
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheetFont);
+    EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetFont);
+    EXPECT_TRUE(MemoShown(w));
+    EXPECT_TRUE(w.btnNewStyle->isEnabled());
+    EXPECT_FALSE(w.btnDelete->isEnabled());
+    EXPECT_TRUE(w.StoreChanges);
+    EXPECT_GT(w.fsName->count(), 0);   // the installed fonts
+    EXPECT_EQ(w.width(), 440);
+}
+
+TEST_F(EditorTest, start_defaultFileExists_readAndNamedInTitle)
+{
+    const QString path = programFolder + QStringLiteral("/sorvak2_hun.sty");
+    WriteCp1250(path, QString::fromUtf8(kSampleStyles));
+    TFormStyleEditor &w = Open({});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [%1]").arg(path));
+    EXPECT_EQ(w.ColorList.count(), 3);
+    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Normál"));
+    EXPECT_FALSE(MemoShown(w));
+}
+
+TEST_F(EditorTest, start_fileNameKeepsItsCase)
+{
+    const QString path = StyleFile(QStringLiteral("Mixed.Sty"), QString::fromUtf8(kSampleStyles));
+    TFormStyleEditor &w = Open({QStringLiteral("/p=0"), path});
+    EXPECT_EQ(w.HostWindow, 0);
+    EXPECT_EQ(w.StyleFileName, path);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("/Mixed.Sty]")));
+    EXPECT_EQ(w.FontList.count(), 3);
+}
+
+TEST_F(EditorTest, start_badSwitchValue_throwsExitCode2BeforeAnyWindow)
+{
+    InitLanguageWith();
+    try {
+        TFormStyleEditor w(TEditorStart{programFile, {QStringLiteral("/P=x1")}});
+        ADD_FAILURE() << "start-up went on";
+    } catch (const TStartupError &e) {
+        EXPECT_EQ(e.ExitCode(), 2);
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("/P=x1")));
+    }
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                             [](QWidget *t) { return t->isVisible(); }));
+}
+
+TEST_F(EditorTest, start_readerError_throwsExitCode1NamingFileLineAndText_fileUntouched)
+{
+    const QString text = QStringLiteral("[C0]\r\nSNAME=A\r\nCOLOR=$FF\r\n[F0]\r\nSIZE=zwölf\r\n");
+    const QString path = StyleFile(QStringLiteral("bad.sty"), text);
+    InitLanguageWith();
+    try {
+        TFormStyleEditor w(TEditorStart{programFile, {path}});
+        ADD_FAILURE() << "start-up went on";
+    } catch (const TStartupError &e) {
+        EXPECT_EQ(e.ExitCode(), 1);
+        EXPECT_TRUE(e.Text().contains(path)) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("line 5"))) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("zwölf"))) << e.Text().toStdString();
+    }
+    EXPECT_EQ(ReadCp1250(path), text);
+}
+
+TEST_F(EditorTest, start_styleFileUnreadable_throwsExitCode1NamingFile)
+{
+    // A folder exists under the name but cannot be read as a file.
+    const QString path = dir.path() + QStringLiteral("/folder.sty");
+    QDir().mkpath(path);
+    InitLanguageWith();
+    try {
+        TFormStyleEditor w(TEditorStart{programFile, {path}});
+        ADD_FAILURE() << "start-up went on";
+    } catch (const TStartupError &e) {
+        EXPECT_EQ(e.ExitCode(), 1);
+        EXPECT_TRUE(e.Text().contains(path)) << e.Text().toStdString();
+    }
+}
+
+TEST_F(EditorTest, start_shaWithoutP_fileModeNoAreaOpenedFontBoxEmpty)
+{
+    MakeHost(QStringLiteral("3"), {QStringLiteral("Arial")}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=Host")});
+    const QString path = StyleFile(QStringLiteral("x.sty"), QStringLiteral("1\r\n[C0]\r\nSNAME=File\r\n"));
+    TFormStyleEditor &w = Open({QStringLiteral("/SHA=3"), path});
+    EXPECT_EQ(w.HostWindow, 0);
+    EXPECT_EQ(SharedStr(), nullptr);
+    EXPECT_EQ(w.fsName->count(), 0);
+    ASSERT_NE(w.ColorList.at(0), nullptr);
+    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("File"));
+    EXPECT_EQ(HostStrText(), QStringLiteral("1\r\nArial\r\n[C0]\r\nSNAME=Host\r\n"));
+}
+
+TEST_F(EditorTest, start_hostMode_fontsFromFrontStyleTextRestWrittenBackTitleWithDocName)
+{
+    MakeHost(QStringLiteral("5"), {QStringLiteral("Arial"), QStringLiteral("Tahoma")},
+             {QStringLiteral("[F1]"), QStringLiteral("NAME=Tahoma"), QStringLiteral("SNAME=Host font")});
+    TFormStyleEditor &w = Open({QStringLiteral("/P=4711"), QStringLiteral("/SHA=5")});
+    EXPECT_EQ(w.HostWindow, 4711);
+    EXPECT_EQ(w.LinkNumber, 5);
+    EXPECT_TRUE(w.StyleFileName.isEmpty());
+    EXPECT_EQ(ComboItems(w.fsName), (QStringList{QStringLiteral("Arial"), QStringLiteral("Tahoma")}));
+    ASSERT_NE(w.FontList.at(1), nullptr);
+    EXPECT_EQ(w.FontList.at(1)->SName, QStringLiteral("Host font"));
+    EXPECT_EQ(HostStrText(), QStringLiteral("[F1]\r\nNAME=Tahoma\r\nSNAME=Host font\r\n"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
+    EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(0, 128, 150));
+}
+
+TEST_F(EditorTest, start_hostTextWithoutFontCount_nothingRemovedRewrittenWithCrLf)
+{
+    QString error;
+    ASSERT_TRUE(host.Create(QStringLiteral("6"), &error));
+    const QByteArray raw = "[C0]\nSNAME=Lf\nCOLOR=$FF\n";
+    memcpy(host.View(SharedArea::Str), raw.constData(), size_t(raw.size()) + 1);
+    TFormStyleEditor &w = Open({QStringLiteral("/P=1"), QStringLiteral("/SHA=6")});
+    EXPECT_EQ(w.fsName->count(), 0);
+    ASSERT_NE(w.ColorList.at(0), nullptr);
+    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("Lf"));
+    EXPECT_EQ(HostStrText(), QStringLiteral("[C0]\r\nSNAME=Lf\r\nCOLOR=$FF\r\n"));
+    // No INFO area content: the name is empty but INFO is mapped.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - []"));
+}
+
+TEST_F(EditorTest, start_hostAreasMissing_plainTitleEmptyTextAndFontBox)
+{
+    TFormStyleEditor &w = Open({QStringLiteral("/P=9"), QStringLiteral("/SHA=77")});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
+    EXPECT_EQ(w.fsName->count(), 0);
+    EXPECT_EQ(w.FontList.count(), 0);
+}
+
+TEST_F(EditorTest, start_hostReaderError_exitCode1AndLinkClosed)
+{
+    MakeHost(QStringLiteral("8"), {}, {QStringLiteral("[F0]"), QStringLiteral("SIZE=x")});
+    InitLanguageWith();
+    try {
+        TFormStyleEditor w(TEditorStart{programFile, {QStringLiteral("/P=1"), QStringLiteral("/SHA=8")}});
+        ADD_FAILURE() << "start-up went on";
+    } catch (const TStartupError &e) {
+        EXPECT_EQ(e.ExitCode(), 1);
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("line 2"))) << e.Text().toStdString();
+    }
+    EXPECT_EQ(SharedStr(), nullptr);
+}
+
+TEST_F(EditorTest, texts_defaultsWithoutLanguageFile_accessKeysKept)
+{
+    TFormStyleEditor &w = Open({});
+    EXPECT_EQ(w.Label16->text(), QStringLiteral("Azonosító:"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("&Előtte:"));
+    EXPECT_EQ(w.GroupBox1->title(), QStringLiteral(" Stílus "));
+    EXPECT_EQ(w.PageControl1->tabText(2), QStringLiteral("Bekezdések"));
+    EXPECT_EQ(w.Memo->toPlainText().split(u'\n').size(), 5);
+    EXPECT_TRUE(w.Memo->toPlainText().split(u'\n').at(1).isEmpty());
+    EXPECT_EQ(ComboItems(w.psAlign).last(), QStringLiteral("Folytatódó sorkizárt"));
+    ASSERT_EQ(w.coCharset->count(), 19);
+    EXPECT_EQ(w.coCharset->itemText(0), QStringLiteral("1=alapértelmezett"));
+    EXPECT_EQ(w.coCharset->itemText(18), QStringLiteral("163=vietnámi"));
+    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése"));
+    EXPECT_EQ(w.Shape7->toolTip(), QStringLiteral("számérték képpontban"));
+    EXPECT_EQ(w.psSpBefore->toolTip(), QStringLiteral("Számérték képpontban"));
+}
+
+TEST_F(EditorTest, texts_fromLanguageFile)
+{
+    InitLanguageWith(QStringLiteral("CharSet=238\r\n3000=Style editor\r\n3104=one|two\r\n3102=Id:\r\n"
+                                    "3201=Colour\r\n161=Western\r\n3410a=Left\r\n"));
+    const QString path = StyleFile(QStringLiteral("s.sty"), QStringLiteral("[C0]\r\n"));
+    TFormStyleEditor &w = Open({path});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Style editor - [%1]").arg(path));
+    EXPECT_EQ(w.Memo->toPlainText(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(w.Label11->text(), QStringLiteral("Id:"));
+    EXPECT_EQ(w.gbColor->title(), QStringLiteral(" Colour "));
+    EXPECT_EQ(w.coCharset->itemText(1), QStringLiteral("0=Western"));
+    EXPECT_EQ(w.psAlign->itemText(0), QStringLiteral("Left"));
+}
+
+TEST_F(EditorTest, panel1Resize_stacksButtonsFromTheBottom)
+{
+    TFormStyleEditor &w = Open({});
+    ShowPage(0);
+    ASSERT_EQ(w.height(), 235);
+    EXPECT_EQ(w.Panel1->height(), 235);
+    EXPECT_EQ(w.btnCancel->y(), 197);
+    EXPECT_EQ(w.btnOk->y(), 163);
+    EXPECT_EQ(w.btnNewStyle->y(), 129);
+    EXPECT_EQ(w.btnDelete->y(), 95);
+    EXPECT_EQ(w.ImageLogo->geometry(), QRect(5, 5, 40, 40));
+    EXPECT_EQ(w.Panel1->geometry(), QRect(390, 0, 50, 235));
+}
+
+TEST_F(EditorTest, panel1_fileModeButtonFace)
+{
+    TFormStyleEditor &w = Open({});
+    EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(EditorTest, help_f1ContextByPage_logoOpensHelpFile)
+{
+    QFile(programFile + QStringLiteral(".hlp")).open(QIODevice::WriteOnly);
+    TFormStyleEditor &w = Open({});
+    EXPECT_EQ(w.HelpFile, programFile + QStringLiteral(".hlp"));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        int page;
+        QWidget *focus;
+        int context;
+    } cases[] = {{0, w.csSName, 2000}, {1, w.fsSize, 2010}, {2, w.psTabs, 2020}};
+    for (const auto &c : cases) {
+        ShowPage(c.page);
+        c.focus->setEnabled(true);
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, Qt::Key_F1);
+        ASSERT_FALSE(helps.empty());
+        EXPECT_EQ(helps.back().context, c.context) << c.page;
+        EXPECT_EQ(helps.back().file, w.HelpFile);
+    }
+    helps.clear();
+    QTest::mouseClick(w.ImageLogo, Qt::LeftButton);
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps[0].context, 0);
+}
