@@ -3,6 +3,8 @@
 // run while this process's event loop keeps going, since they talk to it
 // through the X server.
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -46,7 +48,13 @@ inline void XDoTool(const QStringList &args)
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
 }
 
+// A global point of the program (device-independent) as the X server's
+// pixel for xdotool: the screen's own origin stays, distances within it scale.
 inline QStringList PointArgs(QPoint p)
 {
-    return {QString::number(p.x()), QString::number(p.y())};
+    QScreen *screen = QGuiApplication::screenAt(p);
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPoint native = origin + (p - origin) * ratio;
+    return {QString::number(native.x()), QString::number(native.y())};
 }

@@ -23,7 +23,8 @@ protected:
         red.setPalette(pal);
         red.setAutoFillBackground(true);
         red.setWindowFlag(Qt::FramelessWindowHint);
-        red.setGeometry(700, 300, 200, 150);
+        // Inside the screen also when it is scaled by 2 (640 x 512).
+        red.setGeometry(400, 300, 200, 150);
         red.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&red));
         // The red is on the screen once the X server shows it there.
