@@ -147,6 +147,8 @@ void TFormStyleEditor::BuildWindow()
     BuildColorPage();
     BuildFontPage();
     BuildParPage();
+    psTabs->installEventFilter(this);
+    ImgSample->installEventFilter(this);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -360,6 +362,9 @@ bool TFormStyleEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel1 && event->type() == QEvent::Resize)
         Panel1Resize();
+    // Their hints are kept, not shown: the sample's is its measuring text.
+    if ((watched == psTabs || watched == ImgSample) && event->type() == QEvent::ToolTip)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -438,8 +443,8 @@ void TFormStyleEditor::LoadTexts()
                          static_cast<QWidget *>(psLineGap), static_cast<QWidget *>(psCharGap),
                          static_cast<QWidget *>(psFirstLeft)})
         box->setToolTip(pixelHint);
-    // psTabs carries a hint that is never shown.
-    psTabs->setProperty("hint", text("6415", QStringLiteral("Képpontban mért számértékek felsorolása")));
+    // psTabs carries a hint that is never shown (see eventFilter).
+    psTabs->setToolTip(text("6415", QStringLiteral("Képpontban mért számértékek felsorolása")));
     btnDelete->setToolTip(text("3111", QStringLiteral("A kijelölt stílus bejegyzés törlése")));
     btnNewStyle->setToolTip(text("3112", QStringLiteral("Új stílus létrehozása")));
     btnOk->setToolTip(text("3113", QStringLiteral("Stílus fájl mentése")));

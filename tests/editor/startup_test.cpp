@@ -3,6 +3,8 @@
 #include "editortestutil.h"
 
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace {
 bool MemoShown(const TFormStyleEditor &w) { return w.Memo->isVisible(); }
@@ -174,6 +176,21 @@ TEST_F(EditorTest, texts_defaultsWithoutLanguageFile_accessKeysKept)
     EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése"));
     EXPECT_EQ(w.Shape7->toolTip(), QStringLiteral("számérték képpontban"));
     EXPECT_EQ(w.psSpBefore->toolTip(), QStringLiteral("Számérték képpontban"));
+    EXPECT_EQ(w.psTabs->toolTip(), QStringLiteral("Képpontban mért számértékek felsorolása"));
+    EXPECT_EQ(w.ImgSample->Hint(), QStringLiteral("Minta szöveg"));
+    // Those two hints are never shown; the number boxes' are.
+    const struct {
+        QWidget *widget;
+        int page;
+        bool shown;
+    } hints[] = {{w.psSpBefore, 2, true}, {w.psTabs, 2, false}, {w.ImgSample, 1, false}};
+    for (const auto &h : hints) {
+        ShowPage(h.page);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), h.widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(h.widget, &help);
+        EXPECT_EQ(QToolTip::text() == h.widget->toolTip(), h.shown) << h.widget->objectName().toStdString();
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(EditorTest, texts_fromLanguageFile)
