@@ -1,18 +1,19 @@
 #include "defcolorscombo.h"
 
-#include <QStylePainter>
-
 TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
-    : QComboBox(parent), FDelegate(new TDefColorsDelegate(this))
+    : TmOwnerDrawCombo(parent)
 {
-    setItemDelegate(FDelegate);
+    SetItemHeight(kDefColorItemHeight);
     setMaxVisibleItems(20);
+    OnDrawItem = [this](QPainter &p, int i, const QRect &r, QStyle::State state) {
+        DrawDefColorEntry(p, r, itemText(i), EntryKind(i), state.testFlag(QStyle::State_Selected), palette(), font(),
+                          FColors);
+    };
 }
 
 void TmDefColorsCombo::SetColorList(const TColorList *colors)
 {
     FColors = colors;
-    FDelegate->SetColorList(colors);
     update();
 }
 
@@ -28,22 +29,4 @@ void TmDefColorsCombo::SetEntries(const std::vector<DefColorEntry> &entries)
 DefColorKind TmDefColorsCombo::EntryKind(int index) const
 {
     return DefColorKind(itemData(index, DefColorKindRole).toInt());
-}
-
-void TmDefColorsCombo::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    opt.currentText.clear();
-    opt.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-    const int i = currentIndex();
-    if (i < 0)
-        return;
-    QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    // Entries keep their own height, centred in the edit field.
-    r.setTop(r.top() + (r.height() - kDefColorItemHeight) / 2);
-    r.setHeight(kDefColorItemHeight);
-    TDefColorsDelegate::DrawItem(painter, r, itemText(i), EntryKind(i), hasFocus(), palette(), font(), FColors);
 }

@@ -1,11 +1,10 @@
 #pragma once
-// TmDefColorsCombo: the drop-down list of defined colours, drawn by
-// TDefColorsDelegate in the list and in the closed box alike.
-#include "defcolorsdelegate.h"
+// TmDefColorsCombo: the owner-drawn drop-down list of defined colours; each
+// entry keeps its kind beside its text.
+#include "defcolorsdraw.h"
+#include "ownerdrawcombo.h"
 
-#include <QComboBox>
-
-class TmDefColorsCombo : public QComboBox
+class TmDefColorsCombo : public TmOwnerDrawCombo
 {
     Q_OBJECT
 public:
@@ -16,10 +15,6 @@ public:
     void SetEntries(const std::vector<DefColorEntry> &entries);
     DefColorKind EntryKind(int index) const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    TDefColorsDelegate *FDelegate;
     const TColorList *FColors = nullptr;
 };

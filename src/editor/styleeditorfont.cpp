@@ -62,6 +62,7 @@ void TFormStyleEditor::BuildFontPage()
     fsName->setValidator(new TCp1250Validator(fsName));
     fsName->lineEdit()->setMaxLength(255);
     coCharset = new TmCharsetCombo(gbFont1);
+    coCharset->setMaxVisibleItems(19);
     coCharset->setObjectName(QStringLiteral("coCharset"));
     coCharset->setGeometry(155, 40, 155, 23);
     coCharset->OnDrawItem = [this](QPainter &p, int i, const QRect &r, QStyle::State s) { coCharsetDrawItem(p, i, r, s); };

@@ -228,8 +228,8 @@ TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
     auto draw = [&](int index, bool selected) {
         img.fill(Qt::magenta);
         QPainter p(&img);
-        TDefColorsDelegate::DrawItem(p, img.rect(), dlg.coDefColors->itemText(index), dlg.coDefColors->EntryKind(index),
-                                     selected, dlg.coDefColors->palette(), dlg.coDefColors->font(), &colors);
+        DrawDefColorEntry(p, img.rect(), dlg.coDefColors->itemText(index), dlg.coDefColors->EntryKind(index), selected,
+                          dlg.coDefColors->palette(), dlg.coDefColors->font(), &colors);
     };
     draw(1, true);
     EXPECT_EQ(QColor(img.pixel(1, 1)), SystemQColor(COLOR_INFOBK));

@@ -1,13 +1,14 @@
-#include "charsetcombo.h"
+#include "ownerdrawcombo.h"
 
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
 namespace {
-class TCharsetDelegate : public QStyledItemDelegate
+// Hands the open list's entries to the combo's OnDrawItem.
+class TOwnerDrawDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TCharsetDelegate(TmCharsetCombo *combo) : QStyledItemDelegate(combo), FCombo(combo) {}
+    explicit TOwnerDrawDelegate(TmOwnerDrawCombo *combo) : QStyledItemDelegate(combo), FCombo(combo) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -17,22 +18,27 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), TmCharsetCombo::kItemHeight);
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), FCombo->ItemHeight());
     }
 
 private:
-    TmCharsetCombo *FCombo;
+    TmOwnerDrawCombo *FCombo;
 };
 }
 
-TmCharsetCombo::TmCharsetCombo(QWidget *parent)
+TmOwnerDrawCombo::TmOwnerDrawCombo(QWidget *parent)
     : QComboBox(parent)
 {
-    setItemDelegate(new TCharsetDelegate(this));
-    setMaxVisibleItems(19);
+    setItemDelegate(new TOwnerDrawDelegate(this));
 }
 
-void TmCharsetCombo::paintEvent(QPaintEvent *)
+void TmOwnerDrawCombo::SetItemHeight(int height)
+{
+    FItemHeight = height;
+    update();
+}
+
+void TmOwnerDrawCombo::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionComboBox opt;
@@ -43,11 +49,11 @@ void TmCharsetCombo::paintEvent(QPaintEvent *)
     const int i = currentIndex();
     if (i < 0 || !OnDrawItem)
         return;
+    // The entry keeps its own height, centred in the edit field.
     QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    r.setTop(r.top() + (r.height() - kItemHeight) / 2);
-    r.setHeight(kItemHeight);
+    r.setTop(r.top() + (r.height() - FItemHeight) / 2);
+    r.setHeight(FItemHeight);
     QStyle::State state = opt.state & QStyle::State_Enabled;
-    // The closed box shows its entry as selected while it has the focus.
     if (hasFocus())
         state |= QStyle::State_Selected;
     OnDrawItem(painter, i, r, state);

@@ -1,16 +1,10 @@
-#include "defcolorsdelegate.h"
+#include "defcolorsdraw.h"
 
 #include "qcolorvalue.h"
 
-#include <QPainter>
 
-TDefColorsDelegate::TDefColorsDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-{
-}
-
-void TDefColorsDelegate::DrawItem(QPainter &p, const QRect &r, const QString &text, DefColorKind kind, bool selected,
-                                  const QPalette &palette, const QFont &font, const TColorList *colors)
+void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColorKind kind, bool selected,
+                       const QPalette &palette, const QFont &font, const TColorList *colors)
 {
     p.save();
     p.setFont(font);
@@ -33,16 +27,4 @@ void TDefColorsDelegate::DrawItem(QPainter &p, const QRect &r, const QString &te
         }
     }
     p.restore();
-}
-
-void TDefColorsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    const auto kind = DefColorKind(index.data(DefColorKindRole).toInt());
-    DrawItem(*painter, option.rect, index.data(Qt::DisplayRole).toString(), kind,
-             option.state.testFlag(QStyle::State_Selected), option.palette, option.font, FColors);
-}
-
-QSize TDefColorsDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kDefColorItemHeight);
 }
