@@ -25,11 +25,23 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "'sorvak-style COMMAND --help' explains a command. Exit codes: 0 done,\n"
                            "1 a file did not read or could not be written, 2 wrong arguments.\n";
 
+// The arguments of a command split into options and operands. "--" ends the
+// options; "-" alone is an operand (standard input).
+struct Parsed {
+    bool help = false;
+    QStringList options;
+    QStringList operands;
+};
+
 struct Command {
     const char *name;
     const char *usage;
     const char *help;
-    int (*run)(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err);
+    // Operands may begin with "-" (negative numbers): the command takes no options.
+    bool dashOperands;
+    // The one option the command knows, or nullptr.
+    const char *option;
+    int (*run)(const Parsed &args, QIODevice &in, QIODevice &out, QIODevice &err);
 };
 
 // Output helpers: every text leaves the program as UTF-8, except the style
@@ -42,14 +54,6 @@ int usageError(QIODevice &err, const Command &cmd, const QString &problem)
                    .arg(QLatin1String(cmd.name), problem, QLatin1String(cmd.usage)));
     return kExitUsage;
 }
-
-// The arguments of a command split into options and operands. "--" ends the
-// options; "-" alone is an operand (standard input).
-struct Parsed {
-    bool help = false;
-    QStringList options;
-    QStringList operands;
-};
 
 Parsed parseArgs(const QStringList &args, bool dashOperands)
 {
@@ -113,16 +117,9 @@ int filledSlots(const StyleList<Rec> &list)
 
 const Command &commandNamed(const char *name);
 
-int runCheck(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+int runCheck(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("check");
-    const Parsed p = parseArgs(args, false);
-    if (p.help) {
-        print(out, QLatin1String(cmd.help));
-        return kExitOk;
-    }
-    if (!p.options.isEmpty())
-        return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(p.options.first()));
     if (p.operands.isEmpty())
         return usageError(err, cmd, QStringLiteral("no file given"));
     if (p.operands.count(QStringLiteral("-")) > 1)
@@ -144,17 +141,10 @@ int runCheck(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &
     return code;
 }
 
-int runFormat(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("format");
-    Parsed p = parseArgs(args, false);
-    if (p.help) {
-        print(out, QLatin1String(cmd.help));
-        return kExitOk;
-    }
-    const bool inPlace = p.options.removeAll(QStringLiteral("-i")) > 0;
-    if (!p.options.isEmpty())
-        return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(p.options.first()));
+    const bool inPlace = p.options.contains(QStringLiteral("-i"));
     if (p.operands.size() > 1)
         return usageError(err, cmd, QStringLiteral("more than one file given"));
     const QString file = p.operands.value(0, QStringLiteral("-"));
@@ -184,16 +174,9 @@ int runFormat(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice 
     return kExitOk;
 }
 
-int runJson(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+int runJson(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("json");
-    const Parsed p = parseArgs(args, false);
-    if (p.help) {
-        print(out, QLatin1String(cmd.help));
-        return kExitOk;
-    }
-    if (!p.options.isEmpty())
-        return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(p.options.first()));
     if (p.operands.size() > 1)
         return usageError(err, cmd, QStringLiteral("more than one file given"));
     const auto source = readSource(p.operands.value(0, QStringLiteral("-")), in, err);
@@ -211,15 +194,9 @@ QString channels(ColorValue rgb)
     return QStringLiteral("%1,%2,%3").arg(GetRValue(rgb)).arg(GetGValue(rgb)).arg(GetBValue(rgb));
 }
 
-int runColor(const QStringList &args, QIODevice &, QIODevice &out, QIODevice &err)
+int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("color");
-    // Texts may begin with "-" (a negative number), so there are no options.
-    const Parsed p = parseArgs(args, true);
-    if (p.help) {
-        print(out, QLatin1String(cmd.help));
-        return kExitOk;
-    }
     if (p.operands.isEmpty())
         return usageError(err, cmd, QStringLiteral("no colour text given"));
     for (const QString &text : p.operands) {
@@ -245,14 +222,9 @@ int runColor(const QStringList &args, QIODevice &, QIODevice &out, QIODevice &er
     return kExitOk;
 }
 
-int runHls(const QStringList &args, QIODevice &, QIODevice &out, QIODevice &err)
+int runHls(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("hls");
-    const Parsed p = parseArgs(args, true);
-    if (p.help) {
-        print(out, QLatin1String(cmd.help));
-        return kExitOk;
-    }
     if (p.operands.size() != 3)
         return usageError(err, cmd, QStringLiteral("three numbers expected"));
     int v[3];
@@ -274,7 +246,7 @@ const Command kCommands[] = {
      "Prints 'FILE: ok' with the number of colour, font and paragraph styles, or\n"
      "'FILE:LINE: message' on standard error for the error that stopped the reading.\n"
      "Exit code 0 when every file read, 1 otherwise.\n",
-     runCheck},
+     false, nullptr, runCheck},
     {"format", "sorvak-style format [-i] [FILE|-]",
      "Usage: sorvak-style format [-i] [FILE|-]\n"
      "\n"
@@ -284,7 +256,7 @@ const Command kCommands[] = {
      "       if anything fails\n"
      "On a reading error nothing is written; the message goes to standard error\n"
      "and the exit code is 1.\n",
-     runFormat},
+     false, "-i", runFormat},
     {"json", "sorvak-style json [FILE|-]",
      "Usage: sorvak-style json [FILE|-]\n"
      "\n"
@@ -293,7 +265,7 @@ const Command kCommands[] = {
      "element per slot, null for an empty slot, otherwise an object keyed by the\n"
      "record's field names. When reading stops with an error, what was read before\n"
      "it is printed, the error goes to standard error and the exit code is 1.\n",
-     runJson},
+     false, nullptr, runJson},
     {"color", "sorvak-style color TEXT...",
      "Usage: sorvak-style color TEXT...\n"
      "\n"
@@ -302,13 +274,13 @@ const Command kCommands[] = {
      "the text, the value as $hex and as signed decimal, its reading (rgb, ref C<k>\n"
      "or sys <index>), the RGB it paints with no colour styles as R,G,B, and that\n"
      "RGB's hue, luminance and saturation as H,L,S.\n",
-     runColor},
+     true, nullptr, runColor},
     {"hls", "sorvak-style hls H L S",
      "Usage: sorvak-style hls H L S\n"
      "\n"
      "Prints the RGB colour of hue H, luminance L and saturation S (each 0 to 240)\n"
      "as R,G,B.\n",
-     runHls},
+     true, nullptr, runHls},
 };
 
 const Command &commandNamed(const char *name)
@@ -332,9 +304,19 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
         out.write(kUsage);
         return kExitOk;
     }
-    for (const Command &cmd : kCommands)
-        if (name == QLatin1String(cmd.name))
-            return cmd.run(args.mid(1), in, out, err);
+    for (const Command &cmd : kCommands) {
+        if (name != QLatin1String(cmd.name))
+            continue;
+        const Parsed p = parseArgs(args.mid(1), cmd.dashOperands);
+        if (p.help) {
+            print(out, QLatin1String(cmd.help));
+            return kExitOk;
+        }
+        for (const QString &option : p.options)
+            if (!cmd.option || option != QLatin1String(cmd.option))
+                return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(option));
+        return cmd.run(p, in, out, err);
+    }
     print(err, QStringLiteral("sorvak-style: unknown command '%1'\n").arg(name));
     err.write(kUsage);
     return kExitUsage;
