@@ -2,6 +2,7 @@
 
 #include "colorshape.h"
 #include "intedit.h"
+#include "lines.h"
 #include "qcolorvalue.h"
 #include "textedit.h"
 
@@ -62,6 +63,11 @@ QRadioButton *NewRadioButton(QWidget *parent, const char *name, int left, int to
     auto *button = Named(new QRadioButton(parent), name);
     button->move(left, top);
     return button;
+}
+
+void SetHint(QWidget *control, const QString &hint)
+{
+    control->setToolTip(SplitLines(hint).join(u'\n'));
 }
 
 TmShape *NewShadow(QWidget *parent, const char *name, QWidget *control)

@@ -18,5 +18,8 @@ TIntEdit *NewIntEdit(QWidget *parent, const char *name, const QRect &geometry, i
 TmTextEdit *NewTextEdit(QWidget *parent, const char *name, const QRect &geometry);
 QCheckBox *NewCheckBox(QWidget *parent, const char *name, int left, int top);
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, int left, int top);
+// Gives control its hint. A tooltip breaks lines only at LF, so the CR that
+// a "|" of a language text becomes (and the hints' own CR) breaks it too.
+void SetHint(QWidget *control, const QString &hint);
 // A flat grey shape 4 pixels right of and below control, behind it.
 TmShape *NewShadow(QWidget *parent, const char *name, QWidget *control);

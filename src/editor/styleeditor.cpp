@@ -398,7 +398,7 @@ void TFormStyleEditor::LoadTexts()
     // character set (LangCharset) needs no counterpart in the window font.
     auto text = [](const char *id, const QString &def) { return LangText(QLatin1String(id), def); };
     setWindowTitle(text("3000", QStringLiteral("Stílus szerkesztő")));
-    ImageLogo->SetHint(text("3008", QStringLiteral("Súgó megjelenítése")));
+    SetHint(ImageLogo, text("3008", QStringLiteral("Súgó megjelenítése")));
     PageControl1->setTabText(0, text("3200", QStringLiteral("Színek")));
     for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox4})
         group->setTitle(Group(QStringLiteral("3101"), QStringLiteral("Stílus")));
@@ -442,13 +442,13 @@ void TFormStyleEditor::LoadTexts()
                          static_cast<QWidget *>(psMargLeft), static_cast<QWidget *>(psMargRight),
                          static_cast<QWidget *>(psLineGap), static_cast<QWidget *>(psCharGap),
                          static_cast<QWidget *>(psFirstLeft)})
-        box->setToolTip(pixelHint);
+        SetHint(box, pixelHint);
     // psTabs carries a hint that is never shown (see eventFilter).
-    psTabs->setToolTip(text("6415", QStringLiteral("Képpontban mért számértékek felsorolása")));
-    btnDelete->setToolTip(text("3111", QStringLiteral("A kijelölt stílus bejegyzés törlése")));
-    btnNewStyle->setToolTip(text("3112", QStringLiteral("Új stílus létrehozása")));
-    btnOk->setToolTip(text("3113", QStringLiteral("Stílus fájl mentése")));
-    btnCancel->setToolTip(text("3114", QStringLiteral("Kilépés mentés nélkül")));
+    SetHint(psTabs, text("6415", QStringLiteral("Képpontban mért számértékek felsorolása")));
+    SetHint(btnDelete, text("3111", QStringLiteral("A kijelölt stílus bejegyzés törlése")));
+    SetHint(btnNewStyle, text("3112", QStringLiteral("Új stílus létrehozása")));
+    SetHint(btnOk, text("3113", QStringLiteral("Stílus fájl mentése")));
+    SetHint(btnCancel, text("3114", QStringLiteral("Kilépés mentés nélkül")));
     Shape7->setToolTip(QStringLiteral("számérték képpontban"));
 
     Memo->setPlainText(SplitLines(text("3104", QStringLiteral(" Az definícióban még nem szerepel ez a stílus.|| A "

@@ -2,6 +2,7 @@
 // deleting styles, saving, cancelling; and the wiring of the controls.
 #include "styleeditor.h"
 
+#include "formbuilder.h"
 #include "hostnotify.h"
 #include "intedit.h"
 #include "langtable.h"
@@ -157,13 +158,13 @@ void TFormStyleEditor::UpdateIdHint()
 {
     switch (PageControl1->currentIndex()) {
     case 0:
-        csID->setToolTip(DefinedIds(ColorList, u'C'));
+        SetHint(csID, DefinedIds(ColorList, u'C'));
         break;
     case 1:
-        fsID->setToolTip(DefinedIds(FontList, u'F'));
+        SetHint(fsID, DefinedIds(FontList, u'F'));
         break;
     case 2:
-        psID->setToolTip(DefinedIds(ParList, u'P'));
+        SetHint(psID, DefinedIds(ParList, u'P'));
         break;
     default:
         break;

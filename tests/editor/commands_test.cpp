@@ -120,11 +120,11 @@ TEST_F(CommandsTest, deleteOnlyColourStyle_listEmptyBoxStaysZero)
 TEST_F(CommandsTest, idHint_listsDefinedNumbersPerPage)
 {
     TFormStyleEditor &w = OpenOn(0, QStringLiteral("[C0]\r\n[C1]\r\n[C5]\r\n[F0]\r\n[F2]\r\n[P3]\r\n"));
-    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \rC0, C1, C5"));
+    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C1, C5"));
     ShowPage(1);
-    EXPECT_EQ(w.fsID->toolTip(), QStringLiteral("Definiált azonosítók: \rF0, F2"));
+    EXPECT_EQ(w.fsID->toolTip(), QStringLiteral("Definiált azonosítók: \nF0, F2"));
     ShowPage(2);
-    EXPECT_EQ(w.psID->toolTip(), QStringLiteral("Definiált azonosítók: \rP3"));
+    EXPECT_EQ(w.psID->toolTip(), QStringLiteral("Definiált azonosítók: \nP3"));
 }
 
 TEST_F(CommandsTest, newStyleAt5InListOf2_gapsAndHint_focusToName)
@@ -140,7 +140,7 @@ TEST_F(CommandsTest, newStyleAt5InListOf2_gapsAndHint_focusToName)
     EXPECT_FALSE(w.Memo->isVisible());
     EXPECT_FALSE(w.btnNewStyle->isEnabled());
     EXPECT_TRUE(w.btnDelete->isEnabled());
-    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \rC0, C1, C5"));
+    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C1, C5"));
     EXPECT_EQ(QApplication::focusWidget(), w.csSName);
 }
 
@@ -180,7 +180,7 @@ TEST_F(CommandsTest, colourStyle150_keptListedAndWritten)
     const QString path = StyleFile(QStringLiteral("big.sty"), QStringLiteral("[C0]\r\nSNAME=A\r\n[C150]\r\nSNAME=Far\r\n"));
     TFormStyleEditor &w = Open({path});
     ShowPage(0);
-    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \rC0, C150"));
+    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C150"));
     w.csID->SetValue(150);
     EXPECT_EQ(w.csID->Value(), 100);
     EXPECT_EQ(w.CurColor, nullptr);

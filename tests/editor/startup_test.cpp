@@ -196,7 +196,7 @@ TEST_F(EditorTest, texts_defaultsWithoutLanguageFile_accessKeysKept)
 TEST_F(EditorTest, texts_fromLanguageFile)
 {
     InitLanguageWith(QStringLiteral("CharSet=238\r\n3000=Style editor\r\n3104=one|two\r\n3102=Id:\r\n"
-                                    "3201=Colour\r\n161=Western\r\n3410a=Left\r\n"));
+                                    "3201=Colour\r\n161=Western\r\n3410a=Left\r\n3113=Save|the file\r\n"));
     const QString path = StyleFile(QStringLiteral("s.sty"), QStringLiteral("[C0]\r\n"));
     TFormStyleEditor &w = Open({path});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Style editor - [%1]").arg(path));
@@ -205,6 +205,8 @@ TEST_F(EditorTest, texts_fromLanguageFile)
     EXPECT_EQ(w.gbColor->title(), QStringLiteral(" Colour "));
     EXPECT_EQ(w.coCharset->itemText(1), QStringLiteral("0=Western"));
     EXPECT_EQ(w.psAlign->itemText(0), QStringLiteral("Left"));
+    // A tooltip breaks its lines at LF only.
+    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Save\nthe file"));
 }
 
 TEST_F(EditorTest, panel1Resize_stacksButtonsFromTheBottom)
