@@ -244,11 +244,11 @@ void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringLis
         if (std::optional<HostStartText> text = TakeSharedStartText()) {
             lines = text->StyleLines;
             hostFonts = text->FontNames;
-            if (const std::optional<QString> docName = SharedDocName())
-                setWindowTitle(QStringLiteral("%1 - [%2]")
-                                   .arg(LangText(QStringLiteral("3000"), QStringLiteral("Stílus szerkesztő")),
-                                        *docName));
         }
+        // The document's name comes from INFO, whether or not STR is there.
+        if (const std::optional<QString> docName = SharedDocName())
+            setWindowTitle(QStringLiteral("%1 - [%2]")
+                               .arg(LangText(QStringLiteral("3000"), QStringLiteral("Stílus szerkesztő")), *docName));
     } catch (const std::exception &) {
         // A failure while taking the host's text leaves what was there.
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <sys/mman.h>
 
 namespace {
 bool MemoShown(const TFormStyleEditor &w) { return w.Memo->isVisible(); }
@@ -144,6 +145,20 @@ TEST_F(EditorTest, start_hostAreasMissing_plainTitleEmptyTextAndFontBox)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
     EXPECT_EQ(w.fsName->count(), 0);
     EXPECT_EQ(w.FontList.count(), 0);
+}
+
+TEST_F(EditorTest, start_hostStrMissing_titleStillNamesDocument)
+{
+    MakeHost(QStringLiteral("9"), {}, {QStringLiteral("[C0]")});
+    // The host made every area but STR.
+    for (const QString &name : host.CreatedNames())
+        if (name.contains(QStringLiteral("STR")))
+            shm_unlink(name.toLocal8Bit().constData());
+    TFormStyleEditor &w = Open({QStringLiteral("/P=1"), QStringLiteral("/SHA=9")});
+    EXPECT_EQ(SharedStr(), nullptr);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
+    EXPECT_EQ(w.fsName->count(), 0);
+    EXPECT_EQ(w.ColorList.count(), 0);
 }
 
 TEST_F(EditorTest, start_hostReaderError_exitCode1AndLinkClosed)
