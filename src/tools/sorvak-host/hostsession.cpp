@@ -91,8 +91,14 @@ int waitForEditor(pid_t pid, int sigfd, HostEndpoint &endpoint, QList<HostNotifi
         if (done == pid)
             return status;
         pollfd fds[2] = {{sigfd, POLLIN, 0}, {endpoint.Descriptor(), POLLIN, 0}};
-        if (poll(fds, 2, 1000) < 0 && errno != EINTR)
+        if (poll(fds, 2, 1000) < 0 && errno != EINTR) {
+            // Without poll the editor is still waited for: its status, not a
+            // made-up success, and the areas stay until it has ended.
+            while (waitpid(pid, &status, 0) < 0)
+                if (errno != EINTR)
+                    return -1;
             return status;
+        }
         if (fds[1].revents & POLLIN)
             *received += endpoint.TakeWaiting();
         if (fds[0].revents & POLLIN) {
