@@ -3,6 +3,7 @@
 #include "editorpictures.h"
 #include "errorreport.h"
 #include "formbuilder.h"
+#include "glyphbutton.h"
 #include "intedit.h"
 #include "langtable.h"
 #include "lines.h"
@@ -43,7 +44,7 @@ QString Group(const QString &id, const QString &def)
 
 QToolButton *NewGlyphButton(QWidget *parent, const char *name, TGlyphKind kind)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new TmGlyphButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(5, 0, 40, 30);
     button->setIcon(GlyphIcon(kind));
