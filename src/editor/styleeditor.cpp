@@ -296,6 +296,9 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
     if (!FActivated) {
         FActivated = true;
         FormActivate();
+        // The keyboard starts in the shown page's number box, not on a button
+        // of the right-hand panel that would save or discard at a key press.
+        PageIdBox()->setFocus(Qt::OtherFocusReason);
         if (QScreen *screen = this->screen())
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }

@@ -1,4 +1,4 @@
-// Keyboard access: the Tab order of each page, the
+// Keyboard access: where the focus starts, the Tab order of each page, the
 // labels' access keys and Enter on the right-hand panel's buttons.
 #include "editortestutil.h"
 
@@ -23,6 +23,12 @@ protected:
         return focus ? focus->objectName() : QStringLiteral("<none>");
     }
 };
+}
+
+TEST_F(KeyboardTest, start_focusInShownPagesNumberBox)
+{
+    OpenActive();
+    EXPECT_EQ(FocusName(), QStringLiteral("fsID"));
 }
 
 // Tab from the number box reaches every control of the page in reading order,
