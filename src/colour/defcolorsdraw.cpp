@@ -12,12 +12,12 @@ void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColo
     if (kind == DefColorKind::Own || kind == DefColorKind::Header) {
         p.fillRect(r, SystemQColor(COLOR_INFOBK));
         p.setPen(SystemQColor(COLOR_INFOTEXT));
-        p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     } else {
         const std::optional<ColorValue> value = EntryColorValue(text);
         p.fillRect(r, selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Base));
         p.setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
-        p.drawText(r.adjusted(6 + w, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        p.drawText(r.adjusted(6 + w, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    EntryShownText(text).toString());
         if (value) {
             // Swatch (left + 2, top + 2) to (left + 2 + w, bottom - 2), right and bottom exclusive.

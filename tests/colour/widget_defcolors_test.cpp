@@ -250,4 +250,43 @@ TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
     EXPECT_EQ(hint.height(), 16);
 }
 
+// Each entry's text is written with its top at the entry's top: at left 6 for
+// entry 0 and the headers, at 6 + 12 beside the swatch for colour entries.
+TEST_F(DefColorsStyles, drawItem_textWrittenAtEntryTop)
+{
+    const QFont font = dlg.coDefColors->font();
+    const QPalette pal = dlg.coDefColors->palette();
+    ASSERT_LT(QFontMetrics(font).height(), 16) << "the text must not fill the entry for this check";
+    const struct {
+        int index;
+        int textLeft;
+        QColor back;
+        QColor ink;
+        QString shown;
+    } cases[] = {
+        {1, 6, SystemQColor(COLOR_INFOBK), SystemQColor(COLOR_INFOTEXT), dlg.coDefColors->itemText(1)},
+        {4, 18, pal.color(QPalette::Base), pal.color(QPalette::Text), QStringLiteral("C2: Green")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        QImage drawn(150, 16, QImage::Format_RGB32);
+        drawn.fill(Qt::magenta);
+        {
+            QPainter p(&drawn);
+            DrawDefColorEntry(p, drawn.rect(), dlg.coDefColors->itemText(c.index), dlg.coDefColors->EntryKind(c.index),
+                              false, pal, font, &colors);
+        }
+        QImage expected(150, 16, QImage::Format_RGB32);
+        expected.fill(c.back);
+        {
+            QPainter p(&expected);
+            p.setFont(font);
+            p.setPen(c.ink);
+            p.drawText(QRect(c.textLeft, 0, 150 - c.textLeft, 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       c.shown);
+        }
+        EXPECT_EQ(drawn.copy(c.textLeft, 0, 150 - c.textLeft, 16), expected.copy(c.textLeft, 0, 150 - c.textLeft, 16));
+    }
+}
+
 }
