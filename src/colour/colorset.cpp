@@ -7,7 +7,7 @@
 #include "defcolorscombo.h"
 #include "imagebox.h"
 #include "intedit.h"
-#include "langtable.h"
+#include "langtexts.h"
 #include "pipetteicon.h"
 #include "qcolorvalue.h"
 
@@ -215,11 +215,11 @@ void TFormColorSet::FormCreate()
     // counterpart here.
     TabColorSystem->addTab(QStringLiteral(" RGB "));
     TabColorSystem->addTab(QStringLiteral(" HLS "));
-    TabColorSystem->addTab(LangText(QStringLiteral("122"), QStringLiteral("Definiált színek")));
+    TabColorSystem->addTab(LangText(Txt::DefinedColorsTab));
     connect(TabColorSystem, &QTabBar::currentChanged, this, [this](int i) { TabColorSystemChange(i); });
-    Label2->setText(LangText(QStringLiteral("124"), QStringLiteral("Alapszínek:")));
+    Label2->setText(LangText(Txt::BaseColors));
     Label2->adjustSize();
-    Label1->setText(LangText(QStringLiteral("125"), QStringLiteral("Szín stílusok:")));
+    Label1->setText(LangText(Txt::ColorStyles));
     Label1->adjustSize();
     NoteBook->setCurrentIndex(0);
     FEditAllowed = true;
@@ -250,7 +250,7 @@ void TFormColorSet::SetColorList(const TColorList *colors)
 
 void TFormColorSet::FillDefinedColors()
 {
-    ImgPicker->SetHint(LangText(QStringLiteral("183"), QStringLiteral("színminta pipetta")));
+    ImgPicker->SetHint(LangText(Txt::PipetteHint));
     coDefColors->SetEntries(DefinedColorEntries(FColorList));
 }
 
@@ -386,12 +386,12 @@ void TFormColorSet::TabColorSystemChange(int NewTab)
         const QString captions[2][3] = {{QStringLiteral("&R:"), QStringLiteral("&G:"), QStringLiteral("&B:")},
                                         {QStringLiteral("&H:"), QStringLiteral("&L:"), QStringLiteral("&S:")}};
         const QString hints[2][3] = {
-            {LangText(QStringLiteral("154"), QStringLiteral("vörös színösszetevő")),
-             LangText(QStringLiteral("155"), QStringLiteral("zöld színösszetevő")),
-             LangText(QStringLiteral("156"), QStringLiteral("kék színösszetevő"))},
-            {LangText(QStringLiteral("157"), QStringLiteral("Színezet")),
-             LangText(QStringLiteral("158"), QStringLiteral("Fényerő")),
-             LangText(QStringLiteral("159"), QStringLiteral("Telítettség"))}};
+            {LangText(Txt::RedHint),
+             LangText(Txt::GreenHint),
+             LangText(Txt::BlueHint)},
+            {LangText(Txt::HueHint),
+             LangText(Txt::LightnessHint),
+             LangText(Txt::SaturationHint)}};
         const int sys = rgb ? 0 : 1;
         const ColorValue c = DisplayRGB(FColor, FColorList);
         const THLS hls = RGBToHLS(c);

@@ -1,44 +1,44 @@
 #include "defcolorlist.h"
 
 #include "intparse.h"
-#include "langtable.h"
+#include "langtexts.h"
 #include "stylewriter.h"
 #include "textutil.h"
 
 const SysColorName kSysColorNames[25] = {
-    {ColorValue(0x80000005), "129", "Ablak alap"},
-    {ColorValue(0x8000000A), "130", "Ablak határ"},
-    {ColorValue(0x8000000B), "131", "Ablak inaktív határ"},
-    {ColorValue(0x80000006), "132", "Ablak keret"},
-    {ColorValue(0x80000008), "133", "Ablak szöveg"},
-    {ColorValue(0x80000001), "134", "Asztal háttér"},
-    {ColorValue(0x80000002), "135", "Fejléc aktív"},
-    {ColorValue(0x80000003), "136", "Fejléc inaktív"},
-    {ColorValue(0x80000013), "137", "Fejléc in. szöveg"},
-    {ColorValue(0x80000009), "138", "Fejléc szöveg"},
-    {ColorValue(0x80000010), "139", "Gomb árnyék"},
-    {ColorValue(0x80000012), "140", "Gomb felirat"},
-    {ColorValue(0x8000000F), "141", "Gomb felület"},
-    {ColorValue(0x80000014), "142", "Gomb világos él"},
-    {ColorValue(0x80000000), "143", "Gördítősáv"},
-    {ColorValue(0x80000018), "144", "Infó alap"},
-    {ColorValue(0x80000017), "145", "Infó szöveg"},
-    {ColorValue(0x80000011), "146", "Inaktív szöveg"},
-    {ColorValue(0x8000000D), "147", "Kiemelés alap"},
-    {ColorValue(0x8000000E), "148", "Kiemelt szöveg"},
-    {ColorValue(0x80000004), "149", "Menü alap"},
-    {ColorValue(0x80000007), "150", "Menü felirat"},
-    {ColorValue(0x8000000C), "151", "Munkafelület"},
-    {ColorValue(0x80000015), "152", "3D árnyék"},
-    {ColorValue(0x80000016), "153", "3D fény"},
+    {ColorValue(0x80000005), Txt::SysWindow},
+    {ColorValue(0x8000000A), Txt::SysActiveBorder},
+    {ColorValue(0x8000000B), Txt::SysInactiveBorder},
+    {ColorValue(0x80000006), Txt::SysWindowFrame},
+    {ColorValue(0x80000008), Txt::SysWindowText},
+    {ColorValue(0x80000001), Txt::SysDesktop},
+    {ColorValue(0x80000002), Txt::SysActiveCaption},
+    {ColorValue(0x80000003), Txt::SysInactiveCaption},
+    {ColorValue(0x80000013), Txt::SysInactiveCaptionText},
+    {ColorValue(0x80000009), Txt::SysCaptionText},
+    {ColorValue(0x80000010), Txt::SysButtonShadow},
+    {ColorValue(0x80000012), Txt::SysButtonText},
+    {ColorValue(0x8000000F), Txt::SysButtonFace},
+    {ColorValue(0x80000014), Txt::SysButtonHighlight},
+    {ColorValue(0x80000000), Txt::SysScrollBar},
+    {ColorValue(0x80000018), Txt::SysInfoBackground},
+    {ColorValue(0x80000017), Txt::SysInfoText},
+    {ColorValue(0x80000011), Txt::SysGrayText},
+    {ColorValue(0x8000000D), Txt::SysHighlight},
+    {ColorValue(0x8000000E), Txt::SysHighlightText},
+    {ColorValue(0x80000004), Txt::SysMenu},
+    {ColorValue(0x80000007), Txt::SysMenuText},
+    {ColorValue(0x8000000C), Txt::SysAppWorkspace},
+    {ColorValue(0x80000015), Txt::Sys3DDarkShadow},
+    {ColorValue(0x80000016), Txt::Sys3DLight},
 };
 
 std::vector<DefColorEntry> DefinedColorEntries(const TColorList *colors)
 {
     std::vector<DefColorEntry> entries;
-    entries.push_back({LangText(QStringLiteral("123"), QStringLiteral("Egyedi szín")), DefColorKind::Own});
+    entries.push_back({LangText(Txt::OwnColor), DefColorKind::Own});
     if (colors && colors->count() > 0) {
-        entries.push_back({LangText(QStringLiteral("127"), QStringLiteral("** Könyv alapszínek *****")), DefColorKind::Header});
+        entries.push_back({LangText(Txt::BookColorsHeader), DefColorKind::Header});
         for (int i = 0; i < colors->count(); ++i) {
             const TColorRec *rec = colors->at(i);
             const QString text = rec ? FormatColorHex(rec->Color) + QStringLiteral("#C%1: ").arg(i) + rec->SName
@@ -46,10 +46,10 @@ std::vector<DefColorEntry> DefinedColorEntries(const TColorList *colors)
             entries.push_back({text, DefColorKind::Style});
         }
     }
-    entries.push_back({LangText(QStringLiteral("128"), QStringLiteral("** Windows alapszínek **")), DefColorKind::Header});
+    entries.push_back({LangText(Txt::SystemColorsHeader), DefColorKind::Header});
     for (const SysColorName &sys : kSysColorNames) {
         // Always eight digits: the values all have the top bit set.
-        entries.push_back({FormatColorHex(sys.value) + u'#' + LangText(QString::fromLatin1(sys.id), QString::fromUtf8(sys.def)),
+        entries.push_back({FormatColorHex(sys.value) + u'#' + LangText(sys.name),
                            DefColorKind::System});
     }
     return entries;

@@ -3,6 +3,7 @@
 // styles of the book and the window-system colours, each as its text
 // ("$<hex>#<shown text>" for colour entries) and its kind.
 #include "colorvalue.h"
+#include "langtexts.h"
 #include "stylerecords.h"
 
 #include <QString>
@@ -18,11 +19,10 @@ struct DefColorEntry {
     DefColorKind kind;
 };
 
-// The 25 system colours of the list, in list order, with their text ids.
+// The 25 system colours of the list, in list order, with their names.
 struct SysColorName {
     ColorValue value;
-    const char *id;
-    const char *def;
+    Txt name;
 };
 extern const SysColorName kSysColorNames[25];
 

@@ -6,6 +6,7 @@
 #include "glyphbutton.h"
 #include "intedit.h"
 #include "langtable.h"
+#include "langtexts.h"
 #include "lines.h"
 #include "msgdialog.h"
 #include "qcolorvalue.h"
@@ -37,9 +38,9 @@ namespace {
 constexpr int kClientWidth = 440;
 constexpr int kPanel1Width = 50;
 
-QString Group(const QString &id, const QString &def)
+QString Group(Txt txt)
 {
-    return u' ' + LangText(id, def) + u' ';
+    return u' ' + LangText(txt) + u' ';
 }
 
 QToolButton *NewGlyphButton(QWidget *parent, const char *name, TGlyphKind kind)
@@ -229,7 +230,7 @@ void TFormStyleEditor::FormCreate()
         bitmap.fill(Qt::white);
         image->SetPicture(bitmap);
     }
-    ImgSample->SetHint(LangText(QStringLiteral("3001"), QStringLiteral("Minta szöveg")));
+    ImgSample->SetHint(LangText(Txt::SampleMeasure));
 
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
@@ -249,7 +250,7 @@ void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringLis
         // The document's name comes from INFO, whether or not STR is there.
         if (const std::optional<QString> docName = SharedDocName())
             setWindowTitle(QStringLiteral("%1 - [%2]")
-                               .arg(LangText(QStringLiteral("3000"), QStringLiteral("Stílus szerkesztő")), *docName));
+                               .arg(LangText(Txt::EditorCaption), *docName));
     } catch (const std::exception &) {
         // A failure while taking the host's text leaves what was there.
     }
@@ -266,7 +267,7 @@ void TFormStyleEditor::ReadStyleFile(QStringList &lines)
         throw TStartupError(1, error);
     lines = SplitLines(*text);
     setWindowTitle(QStringLiteral("%1 - [%2]")
-                       .arg(LangText(QStringLiteral("3000"), QStringLiteral("Stílus szerkesztő")), StyleFileName));
+                       .arg(LangText(Txt::EditorCaption), StyleFileName));
 }
 
 void TFormStyleEditor::FillFontList(const std::optional<QStringList> &hostFonts)
@@ -400,47 +401,46 @@ void TFormStyleEditor::LoadTexts()
 {
     // Qt's fonts draw every script from Unicode text, so the language's
     // character set (LangCharset) needs no counterpart in the window font.
-    auto text = [](const char *id, const QString &def) { return LangText(QLatin1String(id), def); };
-    setWindowTitle(text("3000", QStringLiteral("Stílus szerkesztő")));
-    SetHint(ImageLogo, text("3008", QStringLiteral("Súgó megjelenítése")));
-    PageControl1->setTabText(0, text("3200", QStringLiteral("Színek")));
+    setWindowTitle(LangText(Txt::EditorCaption));
+    SetHint(ImageLogo, LangText(Txt::HelpHint));
+    PageControl1->setTabText(0, LangText(Txt::ColorTab));
     for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox4})
-        group->setTitle(Group(QStringLiteral("3101"), QStringLiteral("Stílus")));
+        group->setTitle(Group(Txt::StyleGroup));
     for (QLabel *label : {Label16, Label11, Label1})
-        label->setText(text("3102", QStringLiteral("Azonosító:")));
+        label->setText(LangText(Txt::IdLabel));
     for (QLabel *label : {Label17, Label12, Label2})
-        label->setText(text("3103", QStringLiteral("Név:")));
-    gbColor->setTitle(Group(QStringLiteral("3201"), QStringLiteral("Szín")));
-    PageControl1->setTabText(1, text("3300", QStringLiteral("Betűtípusok")));
-    gbFont1->setTitle(Group(QStringLiteral("3301"), QStringLiteral("Betűkészlet")));
-    Label14->setText(text("3302", QStringLiteral("Név:")));
-    Label19->setText(text("3303", QStringLiteral("Kódlap:")));
-    Label15->setText(text("3304", QStringLiteral("Méret:")));
-    rbFontCol1->setText(text("3305", QStringLiteral("Normál")));
-    rbFontCol2->setText(text("3306", QStringLiteral("Aktív")));
-    rbFontCol3->setText(text("3307", QStringLiteral("Árnyék")));
-    rbFontCol4->setText(text("3308", QStringLiteral("Háttér")));
-    cbBold->setText(text("3309", QStringLiteral("Félkövér")));
-    cbItalic->setText(text("3310", QStringLiteral("Dőlt")));
-    cbUnderline->setText(text("3311", QStringLiteral("Aláhúzott")));
-    cbABold->setText(text("3312", QStringLiteral("Félkövér")));
-    cbAItalic->setText(text("3313", QStringLiteral("Dőlt")));
-    cbAUnderline->setText(text("3314", QStringLiteral("Aláhúzott")));
-    Label18->setText(text("3315", QStringLiteral("Eltolás (X,Y) :")));
-    PageControl1->setTabText(2, text("3400", QStringLiteral("Bekezdések")));
-    gbPar1->setTitle(Group(QStringLiteral("3401"), QStringLiteral("Távolság")));
-    Label4->setText(text("3402", QStringLiteral("&Előtte:")));
-    Label5->setText(text("3403", QStringLiteral("&Utána:")));
-    gbPar2->setTitle(Group(QStringLiteral("3404"), QStringLiteral("Margó")));
-    Label6->setText(text("3405", QStringLiteral("&Bal:")));
-    Label7->setText(text("3406", QStringLiteral("&Jobb:")));
-    Label9->setText(text("3407", QStringLiteral("Extra sortáv:")));
-    Label10->setText(text("3408", QStringLiteral("&Karaktertáv:")));
-    Label8->setText(text("3409", QStringLiteral("&Behúzás:")));
-    Label3->setText(text("3410", QStringLiteral("&Igazítás:")));
-    Label13->setText(text("3411", QStringLiteral("Betűkészlet:")));
-    Label20->setText(text("3412", QStringLiteral("Tabulátorok:")));
-    const QString pixelHint = text("6407", QStringLiteral("Számérték képpontban"));
+        label->setText(LangText(Txt::NameLabel));
+    gbColor->setTitle(Group(Txt::ColorGroup));
+    PageControl1->setTabText(1, LangText(Txt::FontTab));
+    gbFont1->setTitle(Group(Txt::FontGroup));
+    Label14->setText(LangText(Txt::FontNameLabel));
+    Label19->setText(LangText(Txt::CharsetLabel));
+    Label15->setText(LangText(Txt::SizeLabel));
+    rbFontCol1->setText(LangText(Txt::NormalColor));
+    rbFontCol2->setText(LangText(Txt::ActiveColor));
+    rbFontCol3->setText(LangText(Txt::ShadowColor));
+    rbFontCol4->setText(LangText(Txt::BackgroundColor));
+    cbBold->setText(LangText(Txt::Bold));
+    cbItalic->setText(LangText(Txt::Italic));
+    cbUnderline->setText(LangText(Txt::Underline));
+    cbABold->setText(LangText(Txt::ActiveBold));
+    cbAItalic->setText(LangText(Txt::ActiveItalic));
+    cbAUnderline->setText(LangText(Txt::ActiveUnderline));
+    Label18->setText(LangText(Txt::ShadowOffset));
+    PageControl1->setTabText(2, LangText(Txt::ParTab));
+    gbPar1->setTitle(Group(Txt::SpacingGroup));
+    Label4->setText(LangText(Txt::SpaceBefore));
+    Label5->setText(LangText(Txt::SpaceAfter));
+    gbPar2->setTitle(Group(Txt::MarginGroup));
+    Label6->setText(LangText(Txt::MarginLeft));
+    Label7->setText(LangText(Txt::MarginRight));
+    Label9->setText(LangText(Txt::LineGap));
+    Label10->setText(LangText(Txt::CharGap));
+    Label8->setText(LangText(Txt::FirstIndent));
+    Label3->setText(LangText(Txt::AlignLabel));
+    Label13->setText(LangText(Txt::ParFont));
+    Label20->setText(LangText(Txt::Tabs));
+    const QString pixelHint = LangText(Txt::PixelHint);
     for (QWidget *box : {static_cast<QWidget *>(ieOffX), static_cast<QWidget *>(ieOffY),
                          static_cast<QWidget *>(psSpBefore), static_cast<QWidget *>(psSpAfter),
                          static_cast<QWidget *>(psMargLeft), static_cast<QWidget *>(psMargRight),
@@ -448,45 +448,50 @@ void TFormStyleEditor::LoadTexts()
                          static_cast<QWidget *>(psFirstLeft)})
         SetHint(box, pixelHint);
     // psTabs carries a hint that is never shown (see eventFilter).
-    SetHint(psTabs, text("6415", QStringLiteral("Képpontban mért számértékek felsorolása")));
-    SetHint(btnDelete, text("3111", QStringLiteral("A kijelölt stílus bejegyzés törlése")));
-    SetHint(btnNewStyle, text("3112", QStringLiteral("Új stílus létrehozása")));
-    SetHint(btnOk, text("3113", QStringLiteral("Stílus fájl mentése")));
-    SetHint(btnCancel, text("3114", QStringLiteral("Kilépés mentés nélkül")));
+    SetHint(psTabs, LangText(Txt::TabsHint));
+    SetHint(btnDelete, LangText(Txt::DeleteHint));
+    SetHint(btnNewStyle, LangText(Txt::NewStyleHint));
+    SetHint(btnOk, LangText(Txt::OkHint));
+    SetHint(btnCancel, LangText(Txt::CancelHint));
     Shape7->setToolTip(QStringLiteral("számérték képpontban"));
 
-    Memo->setPlainText(SplitLines(text("3104", QStringLiteral(" Az definícióban még nem szerepel ez a stílus.|| A "
-                                                               "megadásához  nyomja meg az  „Új stílus létreho-| "
-                                                               "zása” nyomógombot, majd adja meg a stílus nevét| "
-                                                               "és paramétereit.")))
-                           .join(u'\n'));
+    Memo->setPlainText(SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n'));
 
     psAlign->clear();
-    psAlign->addItem(text("3410a", QStringLiteral("Balra")));
-    psAlign->addItem(text("3410b", QStringLiteral("Középre")));
-    psAlign->addItem(text("3410c", QStringLiteral("Jobbra")));
-    psAlign->addItem(text("3410d", QStringLiteral("Sorkizárt")));
-    psAlign->addItem(text("3410e", QStringLiteral("Folytatódó sorkizárt")));
+    psAlign->addItem(LangText(Txt::AlignLeft));
+    psAlign->addItem(LangText(Txt::AlignCenter));
+    psAlign->addItem(LangText(Txt::AlignRight));
+    psAlign->addItem(LangText(Txt::AlignJustify));
+    psAlign->addItem(LangText(Txt::AlignJustifyAll));
 
+    // The GDI character set numbers, each with its name.
     struct Charset {
         int number;
-        const char *id;
-        const char *def;
+        Txt name;
     };
     static const Charset charsets[] = {
-        {1, "160", "alapértelmezett"},   {0, "161", "ANSI"},
-        {178, "162", "arab"},            {186, "163", "balti"},
-        {204, "164", "ciril"},           {161, "165", "görög"},
-        {177, "166", "héber"},           {128, "167", "japán"},
-        {238, "168", "kelet-európai"},   {134, "169", "kínai (egyszerű)"},
-        {136, "170", "kínai (hagyom.)"}, {130, "171", "koreai (Johab)"},
-        {129, "172", "koreai (Wansung)"}, {77, "173", "macintosh"},
-        {255, "174", "OP függő"},        {2, "175", "szimbólum"},
-        {222, "176", "thaiföldi"},       {162, "177", "török"},
-        {163, "178", "vietnámi"},
+        {1, Txt::CharsetDefault},
+        {0, Txt::CharsetAnsi},
+        {178, Txt::CharsetArabic},
+        {186, Txt::CharsetBaltic},
+        {204, Txt::CharsetCyrillic},
+        {161, Txt::CharsetGreek},
+        {177, Txt::CharsetHebrew},
+        {128, Txt::CharsetJapanese},
+        {238, Txt::CharsetEastEurope},
+        {134, Txt::CharsetChineseSimplified},
+        {136, Txt::CharsetChineseTraditional},
+        {130, Txt::CharsetKoreanJohab},
+        {129, Txt::CharsetKoreanWansung},
+        {77, Txt::CharsetMac},
+        {255, Txt::CharsetOem},
+        {2, Txt::CharsetSymbol},
+        {222, Txt::CharsetThai},
+        {162, Txt::CharsetTurkish},
+        {163, Txt::CharsetVietnamese},
     };
     for (const Charset &c : charsets)
-        coCharset->addItem(QStringLiteral("%1=%2").arg(c.number).arg(text(c.id, QString::fromUtf8(c.def))));
+        coCharset->addItem(QStringLiteral("%1=%2").arg(c.number).arg(LangText(c.name)));
 
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();

@@ -6,6 +6,7 @@
 #include "hostnotify.h"
 #include "intedit.h"
 #include "langtable.h"
+#include "langtexts.h"
 #include "msgboxflags.h"
 #include "sharedlink.h"
 #include "strtext.h"
@@ -24,7 +25,7 @@ namespace {
 template <class Rec>
 QString DefinedIds(const StyleList<Rec> &list, QChar letter)
 {
-    QString s = LangText(QStringLiteral("3007"), QStringLiteral("Definiált azonosítók:")) + QStringLiteral(" \r");
+    QString s = LangText(Txt::DefinedIds) + QStringLiteral(" \r");
     for (int i = 0; i < list.count(); ++i)
         if (list.at(i))
             s += letter + QString::number(i) + QStringLiteral(", ");
@@ -209,14 +210,9 @@ void TFormStyleEditor::btnDeleteClick()
     bool shift = false;
     if (later) {
         const int answer =
-            MsgDialog(this,
-                      LangText(QStringLiteral("3005"),
-                               QStringLiteral("A kijelölt stílusbejegyzésnél van nagyobb sorszámú bejegyzés is")) +
-                          u'\r' +
-                          LangText(QStringLiteral("3006"),
-                                   QStringLiteral("Akarja a mögötte lévőket előbbre csúsztatni a sorban?")),
-                      LangText(QStringLiteral("101"), QStringLiteral("Figyelem!")), MB_YESNOCANCEL | MB_ICONEXCLAMATION,
-                      0, quint8(LangCharset()), LangText(QStringLiteral("MB_YESNOCANCEL"), QStringLiteral("&Igen|&Nem|&Mégsem")));
+            MsgDialog(this, LangText(Txt::DeleteHasLater) + u'\r' + LangText(Txt::DeleteShiftQuestion),
+                      LangText(Txt::WarningTitle), MB_YESNOCANCEL | MB_ICONEXCLAMATION, 0, quint8(LangCharset()),
+                      LangText(Txt::YesNoCancel));
         if (answer == IDYES)
             shift = true;
         else if (answer != IDNO)

@@ -7,7 +7,7 @@
 #include "intedit.h"
 #include "textedit.h"
 #include "intparse.h"
-#include "langtable.h"
+#include "langtexts.h"
 #include "qcolorvalue.h"
 
 #include <QCheckBox>
@@ -331,9 +331,9 @@ void TFormStyleEditor::PaintSample()
     const QFont font = ImgSample->font();
     p.setFont(font);
     const QFontMetrics metrics(font);
-    const QString s1 = LangText(QStringLiteral("3002"), QStringLiteral("Normál és")) + u' ';
-    const QString s2 = LangText(QStringLiteral("3003"), QStringLiteral("aktív")) + u' ';
-    const QString s3 = LangText(QStringLiteral("3004"), QStringLiteral("szöveg"));
+    const QString s1 = LangText(Txt::SampleNormalAnd) + u' ';
+    const QString s2 = LangText(Txt::SampleActive) + u' ';
+    const QString s3 = LangText(Txt::SampleText);
     // Texts are placed by their top-left corner, drawn without a background.
     auto draw = [&](ColorValue colour, int x, int y, const QString &text) {
         p.setPen(QColorFromRGB(DisplayRGB(colour, &ColorList)));

@@ -1,6 +1,7 @@
 #include "langtable.h"
 
 #include "intparse.h"
+#include "langtexts.h"
 #include "settingsstore.h"
 #include "lines.h"
 #include "textfile.h"
@@ -101,7 +102,7 @@ void LoadLanguageText(const QString &text)
     // Stable, so lines that differ only in case keep the file's order.
     std::stable_sort(s.table.begin(), s.table.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    s.charset = ParseInt(LangText(QStringLiteral("CharSet"), QStringLiteral("238"))).value_or(238);
+    s.charset = ParseInt(LangText(Txt::CharSet)).value_or(238);
 }
 
 void LoadLanguage(const QString &code)
