@@ -1,0 +1,82 @@
+// The main window with the English language file chosen in the settings.
+#include "editortestutil.h"
+
+#include "langtexts.h"
+
+#include <QSet>
+#include <QTabBar>
+
+namespace {
+class EnglishWindowTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVAK_ENGLISH_LNG), programFolder + QStringLiteral("/Sorvak2_ENG.lng")));
+        QDir().mkpath(configDir + QStringLiteral("/Kestrane"));
+        QFile conf(configDir + QStringLiteral("/Kestrane/Sorvak.conf"));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n");
+        conf.close();
+        InitLanguage(programFile);
+        langReady = true;
+    }
+};
+}
+
+TEST_F(EnglishWindowTest, textsLandOnTheirControls)
+{
+    const QString path = StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kSampleStyles));
+    TFormStyleEditor &w = Open({path});
+    ASSERT_EQ(LangCode(), QStringLiteral("ENG"));
+    EXPECT_EQ(LangCharset(), 238);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Style Editor - [%1]").arg(path));
+    EXPECT_EQ(w.PageControl1->tabText(2), QStringLiteral("Paragraphs"));
+    EXPECT_EQ(w.GroupBox1->title(), QStringLiteral(" Style "));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("&Before:"));
+    EXPECT_EQ(ComboItems(w.psAlign), (QStringList{QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"),
+                                                  QStringLiteral("Justified"), QStringLiteral("Force justified")}));
+    ASSERT_EQ(w.coCharset->count(), 19);
+    EXPECT_EQ(w.coCharset->itemText(8), QStringLiteral("238=Central European"));
+    EXPECT_EQ(w.ColorSet()->TabColorSystem->tabText(2), QStringLiteral("Defined colors"));
+}
+
+TEST_F(EnglishWindowTest, deleteQuestion_englishTextTitleAndButtons)
+{
+    TFormStyleEditor &w = Open({StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kSampleStyles))});
+    ShowPage(0);
+    QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+    ASSERT_EQ(questions, 1);
+    EXPECT_EQ(lastTitle, QStringLiteral("Warning"));
+    EXPECT_EQ(lastCaptions, QStringLiteral("&Yes\r&No\r&Cancel"));
+    EXPECT_EQ(lastQuestion, LangText(Txt::DeleteHasLater) + u'\r' + LangText(Txt::DeleteShiftQuestion));
+    EXPECT_TRUE(lastQuestion.startsWith(QStringLiteral("There are")));
+}
+
+// Within one page every access key leads to one control only.
+TEST_F(EnglishWindowTest, accessKeysDoNotClashWithinAPage)
+{
+    TFormStyleEditor &w = Open({StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kSampleStyles))});
+    for (int page = 0; page < w.PageControl1->count(); ++page) {
+        ShowPage(page);
+        QWidget *sheet = w.PageControl1->widget(page);
+        QMap<QChar, QString> owner;
+        for (QWidget *child : sheet->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(sheet))
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(child))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(child))
+                text = button->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text[amp + 1].toLower();
+            EXPECT_FALSE(owner.contains(key)) << "page " << page << ": \"" << text.toStdString() << "\" and \""
+                                              << owner.value(key).toStdString() << "\" share the key " << key.toLatin1();
+            owner.insert(key, text);
+        }
+    }
+}
