@@ -33,4 +33,7 @@ mkdir -p build-fuzz
 CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAK_FUZZ=ON
 scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
 
+echo "== Debian package: build, install, check, remove"
+tests/package/package-test.sh build
+
 echo "== all tests passed"
