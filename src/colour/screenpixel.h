@@ -19,8 +19,20 @@ using ScreenPixelReader = std::function<std::optional<ColorValue>(QPoint global)
 // GrabScreenPixel.
 void SetScreenPixelReader(ScreenPixelReader reader);
 
-// The real read: the screen containing the point grabs the one pixel there.
+// The real read: the X server's pixel directly where XcbScreenPixel can read
+// it, else the screen grab of GrabWindowPixel.
 std::optional<ColorValue> GrabScreenPixel(QPoint global);
+
+// One round trip to the X server: a 1 x 1 image of the root window, decoded
+// with the root visual's colour masks. Nothing when the platform is not xcb,
+// the display has several X screens, the root visual is not a 24 or 32 bit
+// true or direct colour one, the screen is scaled (device pixels differ from
+// the point's), no screen holds the point, or the server refuses.
+std::optional<ColorValue> XcbScreenPixel(QPoint global);
+
+// Qt's generic way on every platform: the screen containing the point grabs
+// the one pixel there.
+std::optional<ColorValue> GrabWindowPixel(QPoint global);
 
 // The screen whose geometry holds the point, searched among the screens that
 // share one coordinate space with the primary screen; nullptr for none.
