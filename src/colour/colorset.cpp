@@ -1,5 +1,6 @@
 #include "colorset.h"
 
+#include "accessiblenames.h"
 #include "colorarith.h"
 #include "colorfield.h"
 #include "colorshape.h"
@@ -12,6 +13,7 @@
 #include "qcolorvalue.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kPanelWidth = 305;
@@ -103,6 +106,9 @@ void TFormColorSet::BuildControls()
     ImgSample->setObjectName(QStringLiteral("ImgSample"));
     ImgSample->setGeometry(2, 95, kSampleWidth, kSampleHeight);
     ImgSample->setCursor(Qt::PointingHandCursor);
+    // Copy and paste work from the keyboard too (ImgSampleKey).
+    ImgSample->setFocusPolicy(Qt::StrongFocus);
+    ImgSample->installEventFilter(this);
 
     ImgPicker = new TmImage(PanelColorSet);
     ImgPicker->setObjectName(QStringLiteral("ImgPicker"));
@@ -195,6 +201,11 @@ void TFormColorSet::BuildControls()
         shape->setGeometry(8 + 19 * (i % 8), i < 8 ? 20 : 34, 17, 12);
         shape->SetBrushColor(kBaseColors[i]);
         connect(shape, &TmShape::MouseDown, this, [this, shape] { BaseColorClick(shape); });
+        // The sixteen are one stop of the Tab key, the last one focused;
+        // the arrow keys move among them (BaseColorKey).
+        shape->setFocusPolicy(i == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        shape->setAccessibleName(HexHint(kBaseColors[i]));
+        shape->installEventFilter(this);
         FBaseColors[size_t(i)] = shape;
     }
     Label1 = new QLabel(pageDefColors);
@@ -204,6 +215,17 @@ void TFormColorSet::BuildControls()
     coDefColors->setObjectName(QStringLiteral("coDefColors"));
     coDefColors->setGeometry(8, 65, 150, 22);
     connect(coDefColors, &QComboBox::activated, this, [this] { coDefColorsClick(); });
+    Label2->setBuddy(FBaseColors[0]);
+    Label1->setBuddy(coDefColors);
+
+    // The keyboard goes through the page shown above the tabs, then the tabs,
+    // then the sample strip. The colour field and the pipette need the mouse
+    // and stay out: the value rows choose the same colours.
+    QList<QWidget *> order{ieRHVal, ieGLVal, ieBSVal};
+    order.append(QList<QWidget *>(FBaseColors.begin(), FBaseColors.end()));
+    order << coDefColors << TabColorSystem << ImgSample;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     BuildSampleMenus();
     resize(kPanelWidth, kPanelHeight);
@@ -413,6 +435,8 @@ void TFormColorSet::TabColorSystemChange(int NewTab)
         FTrackBars[i]->setValue(FEdits[i]->Value());
         FTrackBars[i]->setToolTip(FEdits[i]->toolTip());
     }
+    // The rows' labels and hints have changed with the tab.
+    NameControls(PanelColorSet);
     FNotify = saved;
 }
 
@@ -430,7 +454,55 @@ bool TFormColorSet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == PanelColorSet && event->type() == QEvent::Resize)
         PanelColorSetResize();
+    if (watched == ImgSample && event->type() == QEvent::KeyPress)
+        return ImgSampleKey(static_cast<QKeyEvent *>(event));
+    // Of the shapes only the base colours are watched.
+    if (auto *shape = qobject_cast<TmShape *>(watched)) {
+        if (event->type() == QEvent::FocusIn)
+            BaseColorFocus(shape);
+        else if (event->type() == QEvent::KeyPress)
+            return BaseColorKey(shape, static_cast<QKeyEvent *>(event));
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormColorSet::BaseColorFocus(TmShape *Sender)
+{
+    for (TmShape *shape : FBaseColors)
+        shape->setFocusPolicy(shape == Sender ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TFormColorSet::BaseColorKey(TmShape *Sender, QKeyEvent *Key)
+{
+    const auto at = std::find(FBaseColors.begin(), FBaseColors.end(), Sender);
+    if (at == FBaseColors.end() || !Sender->isEnabled() || Key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int index = int(at - FBaseColors.begin());
+    int row = index / 8;
+    int column = index % 8;
+    switch (Key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BaseColorClick(Sender);
+        return true;
+    case Qt::Key_Left:
+        column = std::max(column - 1, 0);
+        break;
+    case Qt::Key_Right:
+        column = std::min(column + 1, 7);
+        break;
+    case Qt::Key_Up:
+        row = 0;
+        break;
+    case Qt::Key_Down:
+        row = 1;
+        break;
+    default:
+        return false;
+    }
+    FBaseColors[size_t(row * 8 + column)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TFormColorSet::BaseColorClick(TmShape *Sender)

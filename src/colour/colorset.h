@@ -21,6 +21,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSlider;
@@ -61,6 +62,9 @@ public:
     void TabColorSystemChange(int NewTab);
     void PanelColorSetResize();
     void BaseColorClick(TmShape *Sender);
+    // The keyboard on a base colour: Space or Enter picks it, the arrow keys
+    // move to its neighbours; true when the key was used.
+    bool BaseColorKey(TmShape *Sender, QKeyEvent *Key);
     void mColorMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
     void mColorMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void coDefColorsClick();
@@ -81,6 +85,10 @@ public:
     // in the dialog.
     void ImgSampleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void ImgSampleDblClick();
+    // The keyboard on the focused strip: Ctrl+C copies the hexadecimal code
+    // (as a double click does), Ctrl+V pastes, the menu key or Shift+F10
+    // opens the menu; true when the key was used.
+    bool ImgSampleKey(QKeyEvent *Key);
     void pmCopyColorClick(QAction *Sender);
     void pmPasteColorClick();
     // Kind 0: the decimal code as text, 1: the hexadecimal code ("$80FF",
@@ -126,6 +134,8 @@ protected:
 
 private:
     void BuildControls();
+    // The focused base colour becomes the one the Tab key stops at.
+    void BaseColorFocus(TmShape *Sender);
     void BuildSampleMenus();
     void ConnectPicker();
     void PickAt(QPoint Pos);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -102,6 +103,26 @@ void TFormColorSet::ImgSampleMouseDown(Qt::MouseButton, Qt::KeyboardModifiers Sh
 {
     FSampleShift = Shift;
     FSamplePopup = PrivateStoreMode() ? PopupColor1 : PopupColor2;
+}
+
+bool TFormColorSet::ImgSampleKey(QKeyEvent *Key)
+{
+    if (Key->matches(QKeySequence::Copy)) {
+        CopyColor(kCopyHex);
+        return true;
+    }
+    if (Key->matches(QKeySequence::Paste)) {
+        PasteColor();
+        return true;
+    }
+    const bool menuKey = Key->key() == Qt::Key_Menu && Key->modifiers() == Qt::NoModifier;
+    if (menuKey || (Key->key() == Qt::Key_F10 && Key->modifiers() == Qt::ShiftModifier)) {
+        // The menu is chosen as a right click chooses it, and opens below the strip.
+        ImgSampleMouseDown(Qt::NoButton, Qt::NoModifier);
+        FSamplePopup->popup(ImgSample->mapToGlobal(QPoint(0, ImgSample->height())));
+        return true;
+    }
+    return false;
 }
 
 void TFormColorSet::ImgSampleDblClick()

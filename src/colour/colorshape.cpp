@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 TmShape::TmShape(QWidget *parent)
     : QWidget(parent)
@@ -31,6 +32,19 @@ void TmShape::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus())
+        DrawFocusFrame(p, this);
+}
+
+void DrawFocusFrame(QPainter &p, QWidget *control)
+{
+    // Inside the control, two pixels in, so that the frame shows on any
+    // colour and in a control only a few pixels high.
+    QStyleOptionFocusRect option;
+    option.initFrom(control);
+    option.rect = control->rect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = control->palette().color(QPalette::Window);
+    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, control);
 }
 
 void TmShape::mousePressEvent(QMouseEvent *event)

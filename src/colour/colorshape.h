@@ -27,3 +27,7 @@ private:
     ColorValue FBrushColor = 0xFFFFFF;
     bool FOutlined = true;
 };
+
+class QPainter;
+// The keyboard focus frame of a small owner-painted control, drawn last.
+void DrawFocusFrame(QPainter &p, QWidget *control);

@@ -1,5 +1,6 @@
 #include "styleeditor.h"
 
+#include "accessiblenames.h"
 #include "editorpictures.h"
 #include "errorreport.h"
 #include "formbuilder.h"
@@ -237,6 +238,11 @@ void TFormStyleEditor::FormCreate()
     FColorSet->SetColorList(&ColorList);
     FColorSet->FillDefinedColors();
     ConnectEvents();
+    NameControls(this);
+    // The offset label stands above both boxes; each box also says its axis.
+    const QString offset = StripAccessKey(Label18->text());
+    ieOffX->setAccessibleName(offset + QStringLiteral(" X"));
+    ieOffY->setAccessibleName(offset + QStringLiteral(" Y"));
 }
 
 void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts)
