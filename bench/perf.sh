@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Speed and memory of the editor against their baselines, side by side in one
+# run on a private X server (Xvfb, the real xcb platform). Not a test.
+#   bench/perf.sh [BUILD_DIR]     (default: build-bench, configured and built
+#                                  as Release with -DSORVAK_BENCH=ON)
+# RUNS=15 start-ups of each program, STEPS=3000 drag and pipette steps.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+runs=${RUNS:-15}
+steps=${STEPS:-3000}
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVAK_BENCH=ON >/dev/null
+fi
+cmake --build "$build" --target sorvak_startup_runner sorvak_bare_window sorvak_text_window \
+  sorvak_editor_startup sorvak_dragstep_bench sorvak_pipette_bench >/dev/null
+
+# A realistic file in file mode, empty settings (no language setting, so the
+# built-in texts), the runtime files in a private folder.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config" "$work/config-dirs" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$root/examples/example.sty" "$work/example.sty"
+export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs" XDG_RUNTIME_DIR="$work/runtime"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
+
+b="$build/bench"
+"$root/tests/xvfb-run.sh" bash -c '
+  set -e
+  b=$1 sty=$2 runs=$3 steps=$4
+  echo "== start-up and peak memory: the editor on $sty against a bare 440 x 300 window, $runs runs each"
+  "$b/sorvak_startup_runner" "$runs" "$b/sorvak_editor_startup" "$sty" --- "$b/sorvak_bare_window"
+  echo "== for comparison: the same bare window showing one line of text"
+  "$b/sorvak_startup_runner" --info "$runs" "$b/sorvak_text_window" --- "$b/sorvak_bare_window"
+  echo "== colour-field drag step on the font page"
+  "$b/sorvak_dragstep_bench" "$sty" "$steps"
+  echo "== pipette step"
+  "$b/sorvak_pipette_bench" "$steps"
+' perf "$b" "$work/example.sty" "$runs" "$steps" | tee "$work/out.txt"
+
+echo
+echo "== summary"
+awk -F'|' '
+  BEGIN { printf "%-30s %12s %12s %7s %6s  %s\n", "figure", "value", "baseline", "ratio", "goal", "" }
+  $1 == "RESULT" {
+    ratio = $4 > 0 ? $3 / $4 : 0
+    printf "%-30s %9.2f %-2s %9.2f %-2s %6.2fx %5.2fx  %s\n", $2, $3, $5, $4, $5, ratio, $6,
+           ratio <= $6 ? "met" : "missed"
+  }' "$work/out.txt"
