@@ -1,0 +1,12 @@
+#pragma once
+// The whole run of the editor program: the application, the language table,
+// the window on the command line's style text, the event loop. main() is this
+// call alone; the start-up benchmark makes the same call with a hook that
+// watches the window.
+#include <functional>
+
+class QWidget;
+
+// beforeShow, when given, sees the built window just before it is shown.
+// Returns the program's exit code.
+int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow = {});
