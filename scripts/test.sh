@@ -23,10 +23,15 @@ fi
 echo "== build and test with -fsanitize=address,undefined"
 mkdir -p build-asan
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVAK_SANITIZE=ON -DSORVAK_BENCH=OFF -DSORVAK_WERROR=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+sanitizer_env=(
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+)
+env "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+# One whole editing session of the real editor on a private X server: it
+# fails on any report of the checkers in the editor's errors, leaks included.
+env "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure --timeout 600 -L e2e -R '^e2e_session_'
 
 echo "== fuzz targets, ${FUZZ_SECONDS:-20} s each"
 mkdir -p build-fuzz

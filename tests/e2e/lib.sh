@@ -256,6 +256,14 @@ answer_question() {
   focus_window "$WIN"
 }
 
+# no_sanitizer_report FILE: the errors a program wrote hold no report of the
+# address, leak or undefined-behaviour checkers (a sanitizer build's).
+no_sanitizer_report() {
+  if grep -qE '==[0-9]+==ERROR: [A-Za-z]+Sanitizer|^SUMMARY: [A-Za-z]+Sanitizer|runtime error: ' "$1"; then
+    fail "$(basename "$1") holds a sanitizer report"
+  fi
+}
+
 # cp1250 TEXT...: the lines in Windows-1250, each followed by CR LF.
 cp1250() {
   printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP1250
