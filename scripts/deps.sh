@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
+  imagemagick
   dpkg-dev desktop-file-utils shared-mime-info man-db
 )
 
