@@ -12,14 +12,33 @@ TmImage::TmImage(QWidget *parent)
 void TmImage::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
+        UpdateOpaque();
         update();
+    }
+}
+
+void TmImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateOpaque();
+}
+
+// A picture without transparency that covers the whole control hides what
+// lies beneath it: Qt then leaves the parents out when the picture changes,
+// which is most of the cost of a sample's repaint during a drag.
+void TmImage::UpdateOpaque()
+{
+    const bool covers = isEnabled() && !FPicture.hasAlphaChannel() && FPicture.width() >= width() &&
+                        FPicture.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 void TmImage::SetPicture(const QImage &picture)
 {
     FPicture = picture;
-    repaint();
+    UpdateOpaque();
+    update();
 }
 
 void TmImage::SizeToPicture()

@@ -12,7 +12,8 @@ public:
     explicit TmImage(QWidget *parent = nullptr);
 
     const QImage &Picture() const { return FPicture; }
-    // Replaces the picture and repaints at once.
+    // Replaces the picture; it shows with the window's next paint, which
+    // takes in every picture changed by the same step at once.
     void SetPicture(const QImage &picture);
     // Resizes the control to its picture.
     void SizeToPicture();
@@ -33,11 +34,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void UpdateOpaque();
+
     QImage FPicture;
 };
