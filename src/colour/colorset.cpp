@@ -501,7 +501,8 @@ bool TFormColorSet::BaseColorKey(TmShape *Sender, QKeyEvent *Key)
     default:
         return false;
     }
-    FBaseColors[size_t(row * 8 + column)]->setFocus(Qt::OtherFocusReason);
+    // A move by keyboard, as Tab is, so the style shows the focus frame.
+    FBaseColors[size_t(row * 8 + column)]->setFocus(Qt::TabFocusReason);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "imagebox.h"
 
+#include "colorshape.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,6 +55,9 @@ void TmImage::paintEvent(QPaintEvent *)
     if (!isEnabled())
         p.setOpacity(0.35);
     p.drawImage(0, 0, FPicture);
+    p.setOpacity(1);
+    if (hasFocus())
+        DrawFocusFrame(p, this);
 }
 
 void TmImage::mousePressEvent(QMouseEvent *event)

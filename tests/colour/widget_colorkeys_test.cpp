@@ -176,3 +176,21 @@ TEST_F(ColorKeys, accessKeys_focusTheRowsEdits)
     EXPECT_EQ(dlg.Label2->buddy(), dlg.FBaseColors[0]);
     EXPECT_EQ(dlg.Label1->buddy(), dlg.coDefColors);
 }
+
+// The strip and a base colour show where the keyboard is when it comes there
+// by Tab or the arrow keys.
+TEST_F(ColorKeys, focusedStripAndBaseColour_showAFocusFrame)
+{
+    const QImage plainStrip = dlg.ImgSample->grab().toImage();
+    dlg.TabColorSystem->setFocus();
+    QTest::keyClick(dlg.TabColorSystem, Qt::Key_Tab);
+    ASSERT_TRUE(dlg.ImgSample->hasFocus());
+    EXPECT_NE(dlg.ImgSample->grab().toImage(), plainStrip);
+
+    ClickTab(2);
+    const QImage plainShape = dlg.FBaseColors[3]->grab().toImage();
+    dlg.FBaseColors[2]->setFocus();
+    QTest::keyClick(dlg.FBaseColors[2], Qt::Key_Right);
+    ASSERT_TRUE(dlg.FBaseColors[3]->hasFocus());
+    EXPECT_NE(dlg.FBaseColors[3]->grab().toImage(), plainShape);
+}
