@@ -3,6 +3,10 @@
 // run while this process's event loop keeps going, since they talk to it
 // through the X server.
 #include <QByteArray>
+#include <QColor>
+#include <QPalette>
+#include <QRect>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QProcess>
@@ -57,4 +61,18 @@ inline QStringList PointArgs(QPoint p)
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
     const QPoint native = origin + (p - origin) * ratio;
     return {QString::number(native.x()), QString::number(native.y())};
+}
+
+// Fills window with colour, places it at geometry (global coordinates) and
+// shows it; true once the window system has exposed it.
+inline bool ShowSolidWindow(QWidget &window, const QColor &colour, const QRect &geometry)
+{
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, colour);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(geometry);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }

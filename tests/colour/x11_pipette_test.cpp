@@ -18,15 +18,8 @@ protected:
     {
         ColorSetFixture::SetUp();
         window.move(40, 40);
-        QPalette pal = red.palette();
-        pal.setColor(QPalette::Window, QColor(255, 0, 0));
-        red.setPalette(pal);
-        red.setAutoFillBackground(true);
-        red.setWindowFlag(Qt::FramelessWindowHint);
         // Inside the screen also when it is scaled by 2 (640 x 512).
-        red.setGeometry(400, 300, 200, 150);
-        red.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&red));
+        ASSERT_TRUE(ShowSolidWindow(red, QColor(255, 0, 0), QRect(400, 300, 200, 150)));
         // The red is on the screen once the X server shows it there.
         ASSERT_TRUE(QTest::qWaitFor([this] { return GrabScreenPixel(RedPoint()) == RGB(255, 0, 0); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.ImgPicker->isVisible(); }, 5000));

@@ -18,15 +18,8 @@ class X11ScreenPixel : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QPalette pal = known.palette();
-        pal.setColor(QPalette::Window, QColor(18, 164, 86));
-        known.setPalette(pal);
-        known.setAutoFillBackground(true);
-        known.setWindowFlag(Qt::FramelessWindowHint);
         // Inside the screen also when it is scaled by 2 (640 x 512).
-        known.setGeometry(300, 200, 120, 90);
-        known.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&known));
+        ASSERT_TRUE(ShowSolidWindow(known, QColor(18, 164, 86), QRect(300, 200, 120, 90)));
         ASSERT_TRUE(QTest::qWaitFor([this] { return GrabWindowPixel(Inside()) == kKnown; }, 5000));
     }
 
