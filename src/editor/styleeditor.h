@@ -7,6 +7,7 @@
 #include "charsetcombo.h"
 #include "colorset.h"
 #include "editorstart.h"
+#include "samplelayout.h"
 #include "stylerecords.h"
 #include "tagimage.h"
 
@@ -170,6 +171,7 @@ private:
     void PaintSample();
 
     TEditorStart FStart;
+    TSampleLayout FSampleLayout;
     std::unique_ptr<TFormColorSet> FColorSet;
     bool FActivated = false;
     bool FClosed = false;

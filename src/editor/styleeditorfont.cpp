@@ -324,26 +324,23 @@ void TFormStyleEditor::PaintSample()
     const int H = ImgSample->height();
     QImage bitmap(W, H, QImage::Format_RGB32);
     QPainter p(&bitmap);
-    p.setPen(Qt::black);
-    p.setBrush(QColorFromRGB(DisplayRGB(ImgCol4->Tag, &ColorList)));
-    p.drawRect(0, 0, W - 1, H - 1);
+    // The black frame and the background inside it.
+    p.fillRect(0, 0, W, H, Qt::black);
+    p.fillRect(1, 1, W - 2, H - 2, QColorFromRGB(DisplayRGB(ImgCol4->Tag, &ColorList)));
     p.setClipRect(QRect(1, 1, W - 2, H - 2));
     const QFont font = ImgSample->font();
     p.setFont(font);
-    const QFontMetrics metrics(font);
-    const QString s1 = LangText(Txt::SampleNormalAnd) + u' ';
-    const QString s2 = LangText(Txt::SampleActive) + u' ';
-    const QString s3 = LangText(Txt::SampleText);
+    FSampleLayout.Prepare(font, LangText(Txt::SampleNormalAnd) + u' ', LangText(Txt::SampleActive) + u' ',
+                          LangText(Txt::SampleText));
     // Texts are placed by their top-left corner, drawn without a background.
-    auto draw = [&](ColorValue colour, int x, int y, const QString &text) {
+    auto draw = [&](ColorValue colour, TSampleLayout::Part part, int x, int y) {
         p.setPen(QColorFromRGB(DisplayRGB(colour, &ColorList)));
-        p.drawText(QRect(x, y, W + metrics.horizontalAdvance(text), H + metrics.height()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        FSampleLayout.Draw(p, part, x, y);
     };
-    draw(ImgCol3->Tag, 3 + ieOffX->Value(), 1 + ieOffY->Value(), s1 + s2 + s3);
-    draw(ImgCol1->Tag, 3, 1, s1);
-    draw(ImgCol2->Tag, 3 + metrics.horizontalAdvance(s1), 1, s2);
-    draw(ImgCol1->Tag, 3 + metrics.horizontalAdvance(s1 + s2), 1, s3);
+    draw(ImgCol3->Tag, TSampleLayout::Whole, 3 + ieOffX->Value(), 1 + ieOffY->Value());
+    draw(ImgCol1->Tag, TSampleLayout::First, 3, 1);
+    draw(ImgCol2->Tag, TSampleLayout::Second, 3 + FSampleLayout.FirstAdvance(), 1);
+    draw(ImgCol1->Tag, TSampleLayout::Third, 3 + FSampleLayout.FirstTwoAdvance(), 1);
     p.end();
     ImgSample->SetPicture(bitmap);
 }
