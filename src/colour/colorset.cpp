@@ -10,6 +10,7 @@
 #include "intedit.h"
 #include "langtexts.h"
 #include "pipetteicon.h"
+#include "pixelfill.h"
 #include "qcolorvalue.h"
 
 #include <QEvent>
@@ -337,9 +338,8 @@ void TFormColorSet::SyncColor(QObject *Source)
     QImage picture = ImgSample->Picture();
     {
         QPainter p(&picture);
-        p.setPen(Qt::black);
-        p.setBrush(QColorFromRGB(c));
-        p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+        FillOutline(p, picture.rect(), Qt::black);
+        p.fillRect(picture.rect().adjusted(1, 1, -1, -1), QColorFromRGB(c));
     }
     ImgSample->SetPicture(picture);
     ImgSample->SetHint(hint);

@@ -1,5 +1,6 @@
 #include "colorshape.h"
 
+#include "pixelfill.h"
 #include "qcolorvalue.h"
 
 #include <QMouseEvent>
@@ -27,11 +28,8 @@ void TmShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColorFromRGB(FBrushColor));
-    if (FOutlined) {
-        p.setPen(Qt::black);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (FOutlined)
+        FillOutline(p, rect(), Qt::black);
     if (hasFocus())
         DrawFocusFrame(p, this);
 }

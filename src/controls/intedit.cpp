@@ -2,6 +2,7 @@
 
 #include "beep.h"
 #include "intparse.h"
+#include "pixelfill.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -368,7 +369,6 @@ void TIntEdit::paintEvent(QPaintEvent *event)
     if (FCtl3D)
         return;
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillOutline(painter, rect(),
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }

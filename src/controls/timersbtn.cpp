@@ -1,12 +1,12 @@
 #include "timersbtn.h"
 
+#include "pixelfill.h"
 #include "spinglyph.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTimer>
-#include <qdrawutil.h>
 
 TmTimerSBtn::TmTimerSBtn(QWidget *parent)
     : QAbstractButton(parent)
@@ -29,12 +29,14 @@ void TmTimerSBtn::SetGlyph(const QImage &glyph)
 {
     FGlyph = glyph;
     FPaintGlyph = TransparentGlyph(glyph);
+    CutGlyphParts();
     update();
 }
 
 void TmTimerSBtn::SetNumGlyphs(int count)
 {
     FNumGlyphs = qBound(1, count, 4);
+    CutGlyphParts();
     update();
 }
 
@@ -64,21 +66,28 @@ QSize TmTimerSBtn::sizeHint() const
     return QSize(15, 13);
 }
 
-QImage TmTimerSBtn::GlyphPart(int index) const
+void TmTimerSBtn::CutGlyphParts()
 {
+    FGlyphParts = {};
     if (FPaintGlyph.isNull())
-        return {};
+        return;
+    const int partWidth = FPaintGlyph.width() / FNumGlyphs;
+    for (int i = 0; i < FNumGlyphs; ++i)
+        FGlyphParts[size_t(i)] = FPaintGlyph.copy(i * partWidth, 0, partWidth, FPaintGlyph.height());
+}
+
+const QImage &TmTimerSBtn::GlyphPart(int index) const
+{
     if (index >= FNumGlyphs)
         index = 0;
-    const int partWidth = FPaintGlyph.width() / FNumGlyphs;
-    return FPaintGlyph.copy(index * partWidth, 0, partWidth, FPaintGlyph.height());
+    return FGlyphParts[size_t(index)];
 }
 
 void TmTimerSBtn::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
-    qDrawWinButton(&painter, rect(), palette(), down, &palette().brush(QPalette::Button));
+    DrawWinButton(painter, rect(), palette(), down, &palette().brush(QPalette::Button));
 
     // Glyph parts: 0 up, 1 disabled, 2 pressed, 3 staying down.
     QImage glyph;

@@ -4,6 +4,7 @@
 // frame for the spin button that owns it.
 #include <QAbstractButton>
 #include <QImage>
+#include <array>
 #include <functional>
 
 class QTimer;
@@ -57,12 +58,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QImage GlyphPart(int index) const;
+    const QImage &GlyphPart(int index) const;
+    void CutGlyphParts();
 
     TRepeatFlags FRepeatFlags;
     QImage FGlyph;
     QImage FPaintGlyph;  // FGlyph with the transparent colour keyed out
     int FNumGlyphs = 1;
+    // FPaintGlyph cut into its NumGlyphs parts, once per glyph.
+    std::array<QImage, 4> FGlyphParts;
     QTimer *FRepeatTimer = nullptr;
     bool FHoldsMouse = false;
 };

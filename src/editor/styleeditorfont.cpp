@@ -7,6 +7,7 @@
 #include "intedit.h"
 #include "textedit.h"
 #include "intparse.h"
+#include "pixelfill.h"
 #include "langtexts.h"
 #include "qcolorvalue.h"
 
@@ -310,9 +311,8 @@ void TFormStyleEditor::ShowFontColor(int Index, ColorValue Colour)
         bitmap = QImage(image->size(), QImage::Format_RGB32);
     {
         QPainter p(&bitmap);
-        p.setPen(Qt::black);
-        p.setBrush(QColorFromRGB(c));
-        p.drawRect(bitmap.rect().adjusted(0, 0, -1, -1));
+        FillOutline(p, bitmap.rect(), Qt::black);
+        p.fillRect(bitmap.rect().adjusted(1, 1, -1, -1), QColorFromRGB(c));
     }
     image->SetPicture(bitmap);
     PaintSample();
@@ -325,7 +325,7 @@ void TFormStyleEditor::PaintSample()
     QImage bitmap(W, H, QImage::Format_RGB32);
     QPainter p(&bitmap);
     // The black frame and the background inside it.
-    p.fillRect(0, 0, W, H, Qt::black);
+    FillOutline(p, bitmap.rect(), Qt::black);
     p.fillRect(1, 1, W - 2, H - 2, QColorFromRGB(DisplayRGB(ImgCol4->Tag, &ColorList)));
     p.setClipRect(QRect(1, 1, W - 2, H - 2));
     const QFont font = ImgSample->font();
