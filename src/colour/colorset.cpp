@@ -46,7 +46,14 @@ bool IsStyleReference(ColorValue v) { return v < 0 && v > -32000; }
 void SetLabelColor(QLabel *label, int sysColor)
 {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, SystemQColor(sysColor));
+    const QBrush brush(SystemQColor(sysColor));
+    // Every colour step asks again; a label already set to the colour stays.
+    bool set = true;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        set = set && pal.isBrushSet(group, QPalette::WindowText) && pal.brush(group, QPalette::WindowText) == brush;
+    if (set)
+        return;
+    pal.setBrush(QPalette::WindowText, brush);
     label->setPalette(pal);
 }
 }
