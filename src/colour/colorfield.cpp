@@ -17,10 +17,12 @@ QImage MakePicture()
     QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     for (int y = 0; y < kPictureHeight; ++y) {
         const int L = 226 - 218 * y / (kPictureHeight - 1);
+        // Straight into the row: setPixel's checks cost as much as the colour.
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (int x = 0; x < kPictureWidth; ++x) {
             const int H = 8 + 225 * x / (kPictureWidth - 1);
             const ColorValue c = HLSToRGB(quint8(H), quint8(L), 240);
-            img.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
         }
     }
     return img;
