@@ -170,6 +170,22 @@ private:
     TmTagImage *SlotImage(int index) const;
     void PaintSample();
 
+    // While a page is filled the sample is painted once, at the end, instead
+    // of at every colour and font set on the way.
+    class TSampleHold
+    {
+    public:
+        explicit TSampleHold(TFormStyleEditor &editor);
+        ~TSampleHold();
+        TSampleHold(const TSampleHold &) = delete;
+        TSampleHold &operator=(const TSampleHold &) = delete;
+
+    private:
+        TFormStyleEditor &FEditor;
+    };
+    int FSampleHolds = 0;
+    bool FSamplePending = false;
+
     TEditorStart FStart;
     TSampleLayout FSampleLayout;
     std::unique_ptr<TFormColorSet> FColorSet;

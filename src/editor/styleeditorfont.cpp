@@ -129,10 +129,23 @@ void TFormStyleEditor::EnterFontPage()
     }
 }
 
+TFormStyleEditor::TSampleHold::TSampleHold(TFormStyleEditor &editor)
+    : FEditor(editor)
+{
+    ++FEditor.FSampleHolds;
+}
+
+TFormStyleEditor::TSampleHold::~TSampleHold()
+{
+    if (--FEditor.FSampleHolds == 0 && FEditor.FSamplePending)
+        FEditor.PaintSample();
+}
+
 void TFormStyleEditor::fsIDChange()
 {
     if (!FColorSet)
         return;
+    const TSampleHold hold(*this);
     const bool saved = StoreChanges;
     StoreChanges = false;
     CurFont = FontList.at(fsID->Value());
@@ -320,6 +333,11 @@ void TFormStyleEditor::ShowFontColor(int Index, ColorValue Colour)
 
 void TFormStyleEditor::PaintSample()
 {
+    if (FSampleHolds > 0) {
+        FSamplePending = true;
+        return;
+    }
+    FSamplePending = false;
     const int W = ImgSample->width();
     const int H = ImgSample->height();
     QImage bitmap(W, H, QImage::Format_RGB32);
