@@ -1,6 +1,5 @@
 #include "editorpictures.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,6 +7,45 @@
 namespace {
 constexpr int kGlyphWidth = 21;
 constexpr int kGlyphHeight = 22;
+
+// The logo's blue "f" and "p" and red "F" in a bold serif face of 12 pixels,
+// as they came out over the ground: columns 2 to 9 of each of the 32 rows.
+constexpr int kLetterLeft = 2;
+constexpr int kLetterColumns = 8;
+constexpr QRgb kLetters[32][kLetterColumns] = {
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0xffffff00, 0xffffff00},
+    {0x00000000, 0x00000000, 0x00000000, 0x0b00000b, 0xb10000b1, 0xca0000ca, 0xff6d6d92, 0xffffff00},
+    {0x00000000, 0x00000000, 0x00000000, 0x6e00006e, 0xff0000ff, 0x2d00002d, 0xffcbcb34, 0xffffff00},
+    {0x00000000, 0x00000000, 0x00000000, 0x91000091, 0xff0000ff, 0x1c00001c, 0xffffff00, 0xffffff00},
+    {0x00000000, 0x00000000, 0x32000032, 0xd50000d5, 0xff0000ff, 0xae0000ae, 0x26000026, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x94000094, 0xff0000ff, 0x1c00001c, 0x00000000, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x94000094, 0xff0000ff, 0x1c00001c, 0x00000000, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x94000094, 0xff0000ff, 0x1c00001c, 0x00000000, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x94000094, 0xff0000ff, 0x1c00001c, 0xffffff00, 0xffffff00},
+    {0x00000000, 0x00000000, 0x13000013, 0xcc0000cc, 0xff0000ff, 0x8e00008e, 0xfffefe01, 0xffffff00},
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0xffffff00, 0xffffff00},
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0xffffff00, 0xffffff00},
+    {0x05050000, 0x8c8c0000, 0xffff0000, 0xf2f20000, 0xb8b80000, 0xb8b80000, 0xc8c80000, 0x80800000},
+    {0x00000000, 0x08080000, 0xffff0000, 0xd0d00000, 0x00000000, 0x00000000, 0x24240000, 0x80800000},
+    {0x00000000, 0x08080000, 0xffff0000, 0xd0d00000, 0x00000000, 0x00000000, 0x03030000, 0x1c1c0000},
+    {0x00000000, 0x08080000, 0xffff0000, 0xd0d00000, 0x00000000, 0x2d2d0000, 0x6c6c0000, 0x00000000},
+    {0x00000000, 0x08080000, 0xffff0000, 0xefef0000, 0xa8a80000, 0xbfbf0000, 0xffff9300, 0xffffff00},
+    {0x00000000, 0x08080000, 0xffff0000, 0xd0d00000, 0x00000000, 0x23230000, 0xffffa800, 0xffffff00},
+    {0x00000000, 0x08080000, 0xffff0000, 0xd0d00000, 0x00000000, 0x00000000, 0xffffff00, 0xffffff00},
+    {0x00000000, 0x7a7a0000, 0xffff0000, 0xe9e90000, 0x78780000, 0x0b0b0000, 0xffffff00, 0xffffff00},
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+    {0x00000000, 0x89000089, 0xff0000ff, 0xb30000b3, 0x90000090, 0xe10000e1, 0xffa6a659, 0xffffff00},
+    {0x00000000, 0x40000040, 0xff0000ff, 0x74000074, 0x00000000, 0xb00000b0, 0xff0f0ff0, 0xfff8f807},
+    {0x00000000, 0x40000040, 0xff0000ff, 0x74000074, 0x00000000, 0x8f00008f, 0xff0000ff, 0xffdbdb24},
+    {0x00000000, 0x40000040, 0xff0000ff, 0x74000074, 0x00000000, 0x91000091, 0xff0000ff, 0xffe2e21d},
+    {0x00000000, 0x40000040, 0xff0000ff, 0x74000074, 0x00000000, 0xbf0000bf, 0xde0000de, 0x02000002},
+    {0x00000000, 0x40000040, 0xff0000ff, 0xcc0000cc, 0xb40000b4, 0xd20000d2, 0x3a00003a, 0x00000000},
+    {0x00000000, 0x40000040, 0xff0000ff, 0x70000070, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+    {0x00000000, 0x40000040, 0xff0000ff, 0x74000074, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+};
 
 void DrawOk(QPainter &p, const QColor &c)
 {
@@ -90,29 +128,28 @@ QImage LogoPicture()
 {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    // The yellow-checked ground behind the page.
-    for (int y = 0; y < 32; y += 4)
-        for (int x = 8; x < 32; x += 4)
-            if (((x + y) / 4) % 2 == 0)
-                p.fillRect(x, y, 4, 4, QColor(255, 255, 0));
-    // The page with its coloured text lines.
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(12, 2, 17, 27);
-    const QColor lineColors[5] = {Qt::red, Qt::blue, QColor(0, 128, 0), Qt::magenta, Qt::blue};
-    for (int i = 0; i < 5; ++i)
-        p.fillRect(15, 6 + 5 * i, i % 2 ? 9 : 12, 2, lineColors[i]);
-    // The letters at its left.
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::blue);
-    p.drawText(QRect(1, 0, 11, 11), Qt::AlignCenter, QStringLiteral("f"));
-    p.drawText(QRect(1, 20, 11, 12), Qt::AlignCenter, QStringLiteral("p"));
-    p.setPen(Qt::red);
-    p.drawText(QRect(1, 10, 11, 11), Qt::AlignCenter, QStringLiteral("F"));
+    {
+        QPainter p(&image);
+        // The yellow-checked ground behind the page.
+        for (int y = 0; y < 32; y += 4)
+            for (int x = 8; x < 32; x += 4)
+                if (((x + y) / 4) % 2 == 0)
+                    p.fillRect(x, y, 4, 4, QColor(255, 255, 0));
+        // The page with its coloured text lines.
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(12, 2, 17, 27);
+        const QColor lineColors[5] = {Qt::red, Qt::blue, QColor(0, 128, 0), Qt::magenta, Qt::blue};
+        for (int i = 0; i < 5; ++i)
+            p.fillRect(15, 6 + 5 * i, i % 2 ? 9 : 12, 2, lineColors[i]);
+    }
+    // The letters at its left, kept as pixels: drawing them would load a font
+    // of its own at every start for three letters.
+    for (int y = 0; y < 32; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kLetterColumns; ++x)
+            line[kLetterLeft + x] = kLetters[y][x];
+    }
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window's own pictures, drawn in code: the logo of the help image and
-// the glyphs of the four buttons on the right-hand panel.
+// The window's own pictures, drawn in code: the logo of the help image (its
+// three letters kept as pixels) and the glyphs of the four buttons on the
+// right-hand panel.
 #include <QIcon>
 #include <QImage>
 
