@@ -3,8 +3,6 @@
 #include "beep.h"
 #include "codec.h"
 
-#include <algorithm>
-
 TCp1250Validator::TCp1250Validator(QObject *parent)
     : QValidator(parent)
 {
@@ -12,7 +10,10 @@ TCp1250Validator::TCp1250Validator(QObject *parent)
 
 QValidator::State TCp1250Validator::validate(QString &input, int &) const
 {
-    if (std::all_of(input.cbegin(), input.cend(), [](QChar c) { return Cp1250CanEncode(c); }))
+    // The code page holds each character on its own, so the text as a whole
+    // encodes exactly when every character does; one conversion instead of
+    // one per character (every text set into the edit is validated too).
+    if (input.isEmpty() || EncodeCp1250(input).has_value())
         return Acceptable;
     Beep();
     return Invalid;
