@@ -162,8 +162,14 @@ if command -v xdg-mime >/dev/null; then
 fi
 
 echo "-- the editor's window"
+# The installed programs, driven by the end-to-end tests' helpers (wm-close
+# comes from the build).
+editor_window() {
+  SORVAK_EDITOR=/usr/bin/sorvak-style-editor SORVAK_HOST=/usr/bin/sorvak-host WM_CLOSE="$build/tests/e2e/wm-close" \
+    "$root/tests/xvfb-run.sh" bash "$root/tests/package/editor-window.sh" "$@"
+}
 hungarian="Stílus szerkesztő - [$tmp/example.sty]"
-"$root/tests/xvfb-run.sh" "$root/tests/package/editor-window.sh" /usr/bin/sorvak-style-editor "$tmp/example.sty" HUN "$hungarian"
+editor_window "$tmp/example.sty" HUN "$hungarian"
 if [ -f /usr/share/sorvak/Sorvak2_ENG.lng ]; then
   caption=$(tr -d '\r' </usr/share/sorvak/Sorvak2_ENG.lng | iconv -f WINDOWS-1250 -t UTF-8 | sed -n 's/^3000=//p' | head -n1)
   [ -n "$caption" ] || fail "the English language file has no caption (3000)"
@@ -172,7 +178,7 @@ else
   # Without the English file the built-in texts show.
   english=$hungarian
 fi
-"$root/tests/xvfb-run.sh" "$root/tests/package/editor-window.sh" /usr/bin/sorvak-style-editor "$tmp/example.sty" ENG "$english"
+editor_window "$tmp/example.sty" ENG "$english"
 
 echo "-- removing and purging"
 dpkg -L "$pkg" | sort >"$tmp/owned.txt"
