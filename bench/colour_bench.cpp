@@ -1,6 +1,6 @@
 // The two colour conversions, which run on every value change and on every
 // mouse move of the screen pipette.
-#include "colorarith.h"
+#include "colour/colorarith.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,9 +9,9 @@
 #include "benchclock.h"
 #include "benchresult.h"
 
-#include "langtable.h"
-#include "styleeditor.h"
-#include "stylerecords.h"
+#include "editor/styleeditor.h"
+#include "lang/langtable.h"
+#include "style/stylerecords.h"
 
 #include <QApplication>
 #include <QMouseEvent>

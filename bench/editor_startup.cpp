@@ -1,6 +1,6 @@
 // The editor's own start-up (the very call main() makes, with the same
 // arguments) and the first-paint hook; nothing else.
-#include "editormain.h"
+#include "app/editormain.h"
 #include "firstpaint.h"
 
 int main(int argc, char **argv)

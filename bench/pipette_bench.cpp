@@ -5,7 +5,7 @@
 #include "benchclock.h"
 #include "benchresult.h"
 
-#include "screenpixel.h"
+#include "colour/screenpixel.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Reading and writing 64 KiB of style text (the most the host's STR area
 // holds), measured against merely splitting the same text into lines.
-#include "codec.h"
-#include "lines.h"
-#include "stylereader.h"
-#include "stylewriter.h"
+#include "base/codec.h"
+#include "base/lines.h"
+#include "style/stylereader.h"
+#include "style/stylewriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // ParseColorText on arbitrary text, taken both as UTF-8 and as raw UTF-16
 // (lone surrogates included). It never fails; a few readings are checked.
-#include "intparse.h"
-#include "stylereader.h"
+#include "base/intparse.h"
+#include "style/stylereader.h"
 
 #include <cstdint>
 #include <cstdlib>

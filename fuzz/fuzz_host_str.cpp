@@ -1,8 +1,8 @@
 // Arbitrary STR area contents through the editor's start-up handling: the
 // area is exactly as large as the input, so any read or write past it shows.
-#include "lines.h"
-#include "sharedlink.h"
-#include "strtext.h"
+#include "base/lines.h"
+#include "host/sharedlink.h"
+#include "host/strtext.h"
 
 #include <cstdlib>
 #include <cstring>

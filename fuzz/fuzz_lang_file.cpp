@@ -1,7 +1,7 @@
 // Arbitrary bytes as a language file: decoded, split, sorted, CharSet read,
 // then looked up by identifiers taken from the file itself.
-#include "codec.h"
-#include "langtable.h"
+#include "base/codec.h"
+#include "lang/langtable.h"
 
 #include <algorithm>
 #include <cstdlib>

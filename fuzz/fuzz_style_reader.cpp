@@ -2,10 +2,10 @@
 // written and read back. Besides not crashing, the written text must read
 // back without an error and give the same text when written again, except
 // where the format itself cannot promise that (roundTripHolds, tabsSettled).
-#include "codec.h"
-#include "lines.h"
-#include "stylereader.h"
-#include "stylewriter.h"
+#include "base/codec.h"
+#include "base/lines.h"
+#include "style/stylereader.h"
+#include "style/stylewriter.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "editorapplication.h"
+#include "app/editorapplication.h"
 
-#include "errorreport.h"
+#include "dialogs/errorreport.h"
 
 #include <exception>
 

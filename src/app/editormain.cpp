@@ -1,9 +1,9 @@
-#include "editormain.h"
+#include "app/editormain.h"
 
-#include "editorapplication.h"
-#include "errorreport.h"
-#include "langtable.h"
-#include "styleeditor.h"
+#include "app/editorapplication.h"
+#include "dialogs/errorreport.h"
+#include "editor/styleeditor.h"
+#include "lang/langtable.h"
 
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {

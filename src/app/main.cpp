@@ -1,6 +1,6 @@
 // sorvak-style-editor: the style editor, on a style file or started by the
 // authoring host (/P= and /SHA=).
-#include "editormain.h"
+#include "app/editormain.h"
 
 int main(int argc, char **argv)
 {

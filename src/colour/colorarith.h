@@ -2,7 +2,7 @@
 // Integer RGB/HLS arithmetic: H, L and S on 0..240, R, G and B on 0..255,
 // the hue of a grey reported as 160. Pure functions, no allocation, no
 // floating point.
-#include "colorvalue.h"
+#include "style/colorvalue.h"
 
 #include <QtGlobal>
 

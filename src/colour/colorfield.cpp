@@ -1,7 +1,7 @@
-#include "colorfield.h"
+#include "colour/colorfield.h"
 
-#include "colorarith.h"
-#include "qcolorvalue.h"
+#include "colour/colorarith.h"
+#include "colour/qcolorvalue.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // TmColor: a fixed 123 x 86 picture of the colour space (hue across,
 // lightness down) that tells its owner which colour lies under a point.
-#include "colorvalue.h"
+#include "style/colorvalue.h"
 
 #include <QImage>
 #include <QWidget>

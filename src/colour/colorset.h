@@ -6,12 +6,12 @@
 // of the colour through OnColorChange.
 // The controls' own headers come along, so that the embedding window can work
 // on the controls with this header alone.
-#include "colorfield.h"
-#include "colorshape.h"
-#include "colorvalue.h"
-#include "defcolorscombo.h"
-#include "imagebox.h"
-#include "stylerecords.h"
+#include "colour/colorfield.h"
+#include "colour/colorshape.h"
+#include "colour/defcolorscombo.h"
+#include "colour/imagebox.h"
+#include "style/colorvalue.h"
+#include "style/stylerecords.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,10 +1,10 @@
 // Copy and paste of colours on the sample strip of the colour chooser.
-#include "colorset.h"
+#include "colour/colorset.h"
 
-#include "qcolorvalue.h"
-#include "sharedlink.h"
-#include "stylereader.h"
-#include "textutil.h"
+#include "base/textutil.h"
+#include "colour/qcolorvalue.h"
+#include "host/sharedlink.h"
+#include "style/stylereader.h"
 
 #include <QAction>
 #include <QApplication>

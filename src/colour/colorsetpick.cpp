@@ -1,8 +1,8 @@
 // The screen pipette of the colour chooser.
-#include "colorset.h"
+#include "colour/colorset.h"
 
-#include "pipetteicon.h"
-#include "screenpixel.h"
+#include "colour/pipetteicon.h"
+#include "colour/screenpixel.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "colorshape.h"
+#include "colour/colorshape.h"
 
-#include "pixelfill.h"
-#include "qcolorvalue.h"
+#include "colour/qcolorvalue.h"
+#include "controls/pixelfill.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // TmShape: a filled rectangle, optionally outlined one pixel in black; the
 // base colour swatches and the grey shadows behind the value edits.
-#include "colorvalue.h"
+#include "style/colorvalue.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "defcolorlist.h"
+#include "colour/defcolorlist.h"
 
-#include "intparse.h"
-#include "langtexts.h"
-#include "stylewriter.h"
-#include "textutil.h"
+#include "base/intparse.h"
+#include "base/textutil.h"
+#include "lang/langtexts.h"
+#include "style/stylewriter.h"
 
 const SysColorName kSysColorNames[25] = {
     {ColorValue(0x80000005), Txt::SysWindow},

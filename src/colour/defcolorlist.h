@@ -2,9 +2,9 @@
 // The entries of the defined-colours list: the user's own colour, the colour
 // styles of the book and the window-system colours, each as its text
 // ("$<hex>#<shown text>" for colour entries) and its kind.
-#include "colorvalue.h"
-#include "langtexts.h"
-#include "stylerecords.h"
+#include "lang/langtexts.h"
+#include "style/colorvalue.h"
+#include "style/stylerecords.h"
 
 #include <QString>
 #include <optional>

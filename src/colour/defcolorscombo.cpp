@@ -1,4 +1,4 @@
-#include "defcolorscombo.h"
+#include "colour/defcolorscombo.h"
 
 TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
     : TmOwnerDrawCombo(parent)

@@ -1,8 +1,8 @@
 #pragma once
 // TmDefColorsCombo: the owner-drawn drop-down list of defined colours; each
 // entry keeps its kind beside its text.
-#include "defcolorsdraw.h"
-#include "ownerdrawcombo.h"
+#include "colour/defcolorsdraw.h"
+#include "controls/ownerdrawcombo.h"
 
 class TmDefColorsCombo : public TmOwnerDrawCombo
 {

@@ -1,6 +1,6 @@
-#include "defcolorsdraw.h"
+#include "colour/defcolorsdraw.h"
 
-#include "qcolorvalue.h"
+#include "colour/qcolorvalue.h"
 
 
 void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColorKind kind, bool selected,

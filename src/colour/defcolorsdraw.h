@@ -1,7 +1,7 @@
 #pragma once
 // How one entry of the defined-colours list is drawn: entry 0 and the section
 // headers on the tooltip colours, colour entries as a swatch and their name.
-#include "defcolorlist.h"
+#include "colour/defcolorlist.h"
 
 #include <QFont>
 #include <QPalette>

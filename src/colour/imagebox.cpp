@@ -1,6 +1,6 @@
-#include "imagebox.h"
+#include "colour/imagebox.h"
 
-#include "colorshape.h"
+#include "colour/colorshape.h"
 
 #include <QEvent>
 #include <QMouseEvent>

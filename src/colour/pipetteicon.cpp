@@ -1,4 +1,4 @@
-#include "pipetteicon.h"
+#include "colour/pipetteicon.h"
 
 #include <QLineF>
 #include <QPixmap>

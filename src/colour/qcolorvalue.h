@@ -1,8 +1,8 @@
 #pragma once
 // Bridges between the program's RGB colour values (red in the low byte) and
 // Qt's colours, and the window-system colours the colour widgets paint with.
-#include "colorarith.h"
-#include "stylerecords.h"
+#include "colour/colorarith.h"
+#include "style/stylerecords.h"
 
 #include <QColor>
 

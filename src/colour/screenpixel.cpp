@@ -1,7 +1,7 @@
-#include "screenpixel.h"
+#include "colour/screenpixel.h"
 
-#include "colorarith.h"
-#include "qcolorvalue.h"
+#include "colour/colorarith.h"
+#include "colour/qcolorvalue.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 // and mapToGlobal give them). Nothing when no screen holds the point or the
 // platform does not let the screen be read. Tests put a reader of their own in
 // place, so that the pipette can be driven where no screen can be read.
-#include "colorvalue.h"
+#include "style/colorvalue.h"
 
 #include <QPoint>
 #include <functional>

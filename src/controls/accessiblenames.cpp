@@ -1,4 +1,4 @@
-#include "accessiblenames.h"
+#include "controls/accessiblenames.h"
 
 #include <QAbstractButton>
 #include <QEvent>

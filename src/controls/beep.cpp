@@ -1,4 +1,4 @@
-#include "beep.h"
+#include "controls/beep.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "intedit.h"
+#include "controls/intedit.h"
 
-#include "beep.h"
-#include "intparse.h"
-#include "pixelfill.h"
+#include "base/intparse.h"
+#include "controls/beep.h"
+#include "controls/pixelfill.h"
 
 #include <QAction>
 #include <QClipboard>

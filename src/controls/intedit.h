@@ -5,7 +5,7 @@
 // the two are equal). Typing is limited to characters that can make up a
 // number; a number outside the limits is pulled back when the focus leaves.
 // "OnChange" is QLineEdit::textChanged (it fires for programmatic changes too).
-#include "spinbutton.h"
+#include "controls/spinbutton.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "ownerdrawcombo.h"
+#include "controls/ownerdrawcombo.h"
 
 #include <QStyledItemDelegate>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "pixelfill.h"
+#include "controls/pixelfill.h"
 
 #include <QPalette>
 #include <QTransform>

@@ -1,6 +1,6 @@
-#include "spinbutton.h"
+#include "controls/spinbutton.h"
 
-#include "spinglyph.h"
+#include "controls/spinglyph.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>

@@ -3,7 +3,7 @@
 // OnDownClick (with auto-repeat while held). Inside the integer edit it never
 // takes the focus and hands it to the edit; standing alone with TabStop on it
 // takes the focus itself and answers the arrow keys and space.
-#include "timersbtn.h"
+#include "controls/timersbtn.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "spinglyph.h"
+#include "controls/spinglyph.h"
 
 namespace {
 const QRgb olive = qRgb(128, 128, 0);

@@ -1,7 +1,7 @@
-#include "timersbtn.h"
+#include "controls/timersbtn.h"
 
-#include "pixelfill.h"
-#include "spinglyph.h"
+#include "controls/pixelfill.h"
+#include "controls/spinglyph.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "msgdialog.h"
+#include "dialogs/msgdialog.h"
 
-#include "beep.h"
-#include "lines.h"
-#include "msgicons.h"
+#include "base/lines.h"
+#include "controls/beep.h"
+#include "dialogs/msgicons.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 // button, help button) and its result numbers. ShowMsgDialog builds a
 // TMsgDialog for one message, shows it modally and frees it; tests and other
 // callers can also build a TMsgDialog themselves with BuildMessage.
-#include "msgboxflags.h"
-#include "msghelpevent.h"
-#include "msglabel.h"
+#include "dialogs/msgboxflags.h"
+#include "dialogs/msghelpevent.h"
+#include "dialogs/msglabel.h"
 
 #include <QDialog>
 #include <QPointer>

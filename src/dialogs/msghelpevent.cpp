@@ -1,4 +1,4 @@
-#include "msghelpevent.h"
+#include "dialogs/msghelpevent.h"
 
 TMsgHelpEvent::TMsgHelpEvent(qint32 helpTopic)
     : QEvent(EventType())

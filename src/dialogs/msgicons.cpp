@@ -1,4 +1,4 @@
-#include "msgicons.h"
+#include "dialogs/msgicons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "msglabel.h"
+#include "dialogs/msglabel.h"
 
 #include <QPainter>
 

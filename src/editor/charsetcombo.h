@@ -1,7 +1,7 @@
 #pragma once
 // TmCharsetCombo: the owner-drawn drop-down list of character sets; Tag
 // carries the character set number of the sample font between selections.
-#include "ownerdrawcombo.h"
+#include "controls/ownerdrawcombo.h"
 
 class TmCharsetCombo : public TmOwnerDrawCombo
 {

@@ -1,7 +1,7 @@
-#include "cp1250validator.h"
+#include "editor/cp1250validator.h"
 
-#include "beep.h"
-#include "codec.h"
+#include "base/codec.h"
+#include "controls/beep.h"
 
 TCp1250Validator::TCp1250Validator(QObject *parent)
     : QValidator(parent)

@@ -1,4 +1,4 @@
-#include "editorpictures.h"
+#include "editor/editorpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

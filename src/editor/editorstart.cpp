@@ -1,7 +1,7 @@
-#include "editorstart.h"
+#include "editor/editorstart.h"
 
-#include "intparse.h"
-#include "textutil.h"
+#include "base/intparse.h"
+#include "base/textutil.h"
 
 #include <QDir>
 #include <QFileInfo>

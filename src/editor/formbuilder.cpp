@@ -1,10 +1,10 @@
-#include "formbuilder.h"
+#include "editor/formbuilder.h"
 
-#include "colorshape.h"
-#include "intedit.h"
-#include "lines.h"
-#include "qcolorvalue.h"
-#include "textedit.h"
+#include "base/lines.h"
+#include "colour/colorshape.h"
+#include "colour/qcolorvalue.h"
+#include "controls/intedit.h"
+#include "editor/textedit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

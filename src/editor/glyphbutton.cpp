@@ -1,4 +1,4 @@
-#include "glyphbutton.h"
+#include "editor/glyphbutton.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "samplelayout.h"
+#include "editor/samplelayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

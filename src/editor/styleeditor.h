@@ -4,12 +4,12 @@
 // mode, "/P=" non-zero), shows the colour, font and paragraph styles on three
 // pages, and on OK writes them back. Every change in a page control goes into
 // the current record at once; StoreChanges is off while a page is filled.
-#include "charsetcombo.h"
-#include "colorset.h"
-#include "editorstart.h"
-#include "samplelayout.h"
-#include "stylerecords.h"
-#include "tagimage.h"
+#include "colour/colorset.h"
+#include "editor/charsetcombo.h"
+#include "editor/editorstart.h"
+#include "editor/samplelayout.h"
+#include "editor/tagimage.h"
+#include "style/stylerecords.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,10 +1,10 @@
 // The colour styles page: one colour style at a time, its name and its colour
 // in the colour chooser's borrowed panel.
-#include "styleeditor.h"
+#include "editor/styleeditor.h"
 
-#include "formbuilder.h"
-#include "intedit.h"
-#include "textedit.h"
+#include "controls/intedit.h"
+#include "editor/formbuilder.h"
+#include "editor/textedit.h"
 
 #include <QGroupBox>
 #include <QLabel>

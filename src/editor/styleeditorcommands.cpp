@@ -1,17 +1,17 @@
 // The commands of whichever page is shown: switching pages, creating and
 // deleting styles, saving, cancelling; and the wiring of the controls.
-#include "styleeditor.h"
+#include "editor/styleeditor.h"
 
-#include "formbuilder.h"
-#include "hostnotify.h"
-#include "intedit.h"
-#include "langtable.h"
-#include "langtexts.h"
-#include "msgboxflags.h"
-#include "sharedlink.h"
-#include "strtext.h"
-#include "stylewriter.h"
-#include "textfile.h"
+#include "base/textfile.h"
+#include "controls/intedit.h"
+#include "dialogs/msgboxflags.h"
+#include "editor/formbuilder.h"
+#include "host/hostnotify.h"
+#include "host/sharedlink.h"
+#include "host/strtext.h"
+#include "lang/langtable.h"
+#include "lang/langtexts.h"
+#include "style/stylewriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The font styles page: one font style at a time with its face, character
 // set, size, style, four colours, shadow offset and a live sample; and the
 // window height of every page (AdjustLayout).
-#include "styleeditor.h"
+#include "editor/styleeditor.h"
 
-#include "formbuilder.h"
-#include "intedit.h"
-#include "textedit.h"
-#include "intparse.h"
-#include "pixelfill.h"
-#include "langtexts.h"
-#include "qcolorvalue.h"
+#include "base/intparse.h"
+#include "colour/qcolorvalue.h"
+#include "controls/intedit.h"
+#include "controls/pixelfill.h"
+#include "editor/formbuilder.h"
+#include "editor/textedit.h"
+#include "lang/langtexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "cp1250validator.h"
+#include "editor/cp1250validator.h"
 
 namespace {
 constexpr qsizetype kMaxEntryText = 255;

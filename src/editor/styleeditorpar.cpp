@@ -1,10 +1,10 @@
 // The paragraph styles page: spacing, margins, gaps, indent, alignment, the
 // font style of the paragraph and its tabs.
-#include "styleeditor.h"
+#include "editor/styleeditor.h"
 
-#include "formbuilder.h"
-#include "intedit.h"
-#include "textedit.h"
+#include "controls/intedit.h"
+#include "editor/formbuilder.h"
+#include "editor/textedit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

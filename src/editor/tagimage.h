@@ -1,8 +1,8 @@
 #pragma once
 // TmTagImage: an image control that keeps one value in its Tag, as the font
 // page's colour slots keep their colour value.
-#include "colorvalue.h"
-#include "imagebox.h"
+#include "colour/imagebox.h"
+#include "style/colorvalue.h"
 
 class TmTagImage : public TmImage
 {

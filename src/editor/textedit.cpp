@@ -1,6 +1,6 @@
-#include "textedit.h"
+#include "editor/textedit.h"
 
-#include "cp1250validator.h"
+#include "editor/cp1250validator.h"
 
 #include <QPainter>
 

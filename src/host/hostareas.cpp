@@ -1,6 +1,6 @@
-#include "hostareas.h"
+#include "host/hostareas.h"
 
-#include "codec.h"
+#include "base/codec.h"
 
 #include <cerrno>
 #include <cstring>

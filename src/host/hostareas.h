@@ -2,7 +2,7 @@
 // The host's side of the shared areas: creates the four objects of a link
 // (mode 0600, never taking over one that exists), maps them, fills INFO and
 // STR, and removes them again. Used by the reference host and the tests.
-#include "sharedlink.h"
+#include "host/sharedlink.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "hostendpoint.h"
+#include "host/hostendpoint.h"
 
 #include <cerrno>
 #include <cstring>

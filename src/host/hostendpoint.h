@@ -4,7 +4,7 @@
 // only datagrams from processes of the host's own user are taken (the kernel
 // tells the sender's credentials); others, and datagrams that are not 12 bytes
 // long, are set aside with a note.
-#include "hostnotify.h"
+#include "host/hostnotify.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "hostnotify.h"
+#include "host/hostnotify.h"
 
-#include "sharedlink.h"
+#include "host/sharedlink.h"
 
 #include <cstring>
 #include <sys/socket.h>

@@ -1,7 +1,7 @@
-#include "sharedlink.h"
+#include "host/sharedlink.h"
 
-#include "codec.h"
-#include "strtext.h"
+#include "base/codec.h"
+#include "host/strtext.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -4,7 +4,7 @@
 // shared-memory object "/" + its name, opened read-write (never created here)
 // and mapped with the area's size. An object smaller than that counts as
 // absent: touching memory past its end would kill the process.
-#include "strtext.h"
+#include "host/strtext.h"
 
 #include <QString>
 #include <QStringList>

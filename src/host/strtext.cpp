@@ -1,8 +1,8 @@
-#include "strtext.h"
+#include "host/strtext.h"
 
-#include "codec.h"
-#include "intparse.h"
-#include "lines.h"
+#include "base/codec.h"
+#include "base/intparse.h"
+#include "base/lines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "langtable.h"
+#include "lang/langtable.h"
 
-#include "intparse.h"
-#include "langtexts.h"
-#include "settingsstore.h"
-#include "lines.h"
-#include "textfile.h"
+#include "base/intparse.h"
+#include "base/lines.h"
+#include "base/textfile.h"
+#include "lang/langtexts.h"
+#include "lang/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>

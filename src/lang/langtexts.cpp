@@ -1,13 +1,13 @@
-#include "langtexts.h"
+#include "lang/langtexts.h"
 
-#include "langtable.h"
+#include "lang/langtable.h"
 
 namespace {
 // Entry i holds the enumerator of value i: both are made from the one list in
 // its order.
 constexpr LangTextEntry kEntries[] = {
 #define LANG_TEXT(name, id, def) {Txt::name, id, def},
-#include "langtexts.def"
+#include "lang/langtexts.def"
 #undef LANG_TEXT
 };
 }

@@ -9,7 +9,7 @@
 
 enum class Txt : int {
 #define LANG_TEXT(name, id, def) name,
-#include "langtexts.def"
+#include "lang/langtexts.def"
 #undef LANG_TEXT
 };
 

@@ -1,7 +1,7 @@
-#include "settingsstore.h"
+#include "lang/settingsstore.h"
 
-#include "lines.h"
-#include "textutil.h"
+#include "base/lines.h"
+#include "base/textutil.h"
 
 #include <QDir>
 #include <QFile>

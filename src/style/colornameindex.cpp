@@ -1,4 +1,4 @@
-#include "colornameindex.h"
+#include "style/colornameindex.h"
 
 ColorNameIndex::ColorNameIndex(const TColorList &colors) : m_colors(colors)
 {

@@ -3,7 +3,7 @@
 // first looked up among the colour styles' names, and scanning the whole
 // colour list for every value would make large style texts slow. The reader
 // keeps the index in step with the records it places.
-#include "stylerecords.h"
+#include "style/stylerecords.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "conversionerror.h"
+#include "style/conversionerror.h"
 
-#include "stylerecords.h"
+#include "style/stylerecords.h"
 
 namespace {
 QString describe(ConversionError::Kind kind, const QString &text)

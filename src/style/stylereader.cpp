@@ -1,8 +1,8 @@
-#include "stylereader.h"
+#include "style/stylereader.h"
 
-#include "colornameindex.h"
-#include "intparse.h"
-#include "textutil.h"
+#include "base/intparse.h"
+#include "base/textutil.h"
+#include "style/colornameindex.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 // The reader of style text: sections [C n], [F n] and [P n] with key=value
 // lines, into the three style lists.
-#include "conversionerror.h"
-#include "stylerecords.h"
+#include "style/conversionerror.h"
+#include "style/stylerecords.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // The three style records, their defaults and the numbered lists that own them.
-#include "colorvalue.h"
+#include "style/colorvalue.h"
 
 #include <QString>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "stylewriter.h"
+#include "style/stylewriter.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The writer of style text: every field of every style, in a fixed order and
 // one fixed notation per field.
-#include "stylerecords.h"
+#include "style/stylerecords.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "colorarith.h"
+#include "colour/colorarith.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // the clipboard.
 #include "widget_colortestutil.h"
 
-#include "colorarith.h"
-#include "hostareas.h"
-#include "qcolorvalue.h"
-#include "sharedlink.h"
+#include "colour/colorarith.h"
+#include "colour/qcolorvalue.h"
+#include "host/hostareas.h"
+#include "host/sharedlink.h"
 
 #include <QAction>
 #include <QApplication>

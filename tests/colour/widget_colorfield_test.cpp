@@ -1,7 +1,7 @@
 // The colour field: its picture, picking with exclusive lower bounds, the
 // marker and the size rules, and the mouse as its owner sees it.
-#include "colorarith.h"
-#include "colorfield.h"
+#include "colour/colorarith.h"
+#include "colour/colorfield.h"
 
 #include <QPainter>
 #include <QTest>

@@ -4,7 +4,7 @@
 // accessible names a screen reader reads.
 #include "widget_colortestutil.h"
 
-#include "colorarith.h"
+#include "colour/colorarith.h"
 
 #include <QAccessible>
 #include <QApplication>

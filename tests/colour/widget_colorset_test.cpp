@@ -3,8 +3,8 @@
 // colours, editability and the move into another window.
 #include "widget_colortestutil.h"
 
-#include "colorarith.h"
-#include "qcolorvalue.h"
+#include "colour/colorarith.h"
+#include "colour/qcolorvalue.h"
 
 #include <QApplication>
 #include <QGroupBox>

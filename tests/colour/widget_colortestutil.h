@@ -1,12 +1,12 @@
 #pragma once
 // A test window that borrows the colour chooser's panel, as the editor does,
 // and records every OnColorChange.
-#include "colorfield.h"
-#include "colorset.h"
-#include "colorshape.h"
-#include "defcolorscombo.h"
-#include "imagebox.h"
-#include "intedit.h"
+#include "colour/colorfield.h"
+#include "colour/colorset.h"
+#include "colour/colorshape.h"
+#include "colour/defcolorscombo.h"
+#include "colour/imagebox.h"
+#include "controls/intedit.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // matching rule that selects an entry for a colour, and the drawing.
 #include "widget_colortestutil.h"
 
-#include "defcolorlist.h"
-#include "langtable.h"
-#include "qcolorvalue.h"
+#include "colour/defcolorlist.h"
+#include "colour/qcolorvalue.h"
+#include "lang/langtable.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 // staying with the icon outside it, and the pick cursor.
 #include "widget_colortestutil.h"
 
-#include "colorarith.h"
-#include "pipetteicon.h"
-#include "screenpixel.h"
+#include "colour/colorarith.h"
+#include "colour/pipetteicon.h"
+#include "colour/screenpixel.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "widget_colortestutil.h"
 #include "x11_colourtestutil.h"
 
-#include "colorarith.h"
+#include "colour/colorarith.h"
 
 #include <QBuffer>
 #include <QClipboard>

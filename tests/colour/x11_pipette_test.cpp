@@ -3,8 +3,8 @@
 #include "widget_colortestutil.h"
 #include "x11_colourtestutil.h"
 
-#include "colorarith.h"
-#include "screenpixel.h"
+#include "colour/colorarith.h"
+#include "colour/screenpixel.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -3,8 +3,8 @@
 // scaled screen the direct read stands back and the grab answers.
 #include "x11_colourtestutil.h"
 
-#include "colorarith.h"
-#include "screenpixel.h"
+#include "colour/colorarith.h"
+#include "colour/screenpixel.h"
 
 #include <QPalette>
 #include <QWidget>

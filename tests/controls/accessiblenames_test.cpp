@@ -1,7 +1,7 @@
 // Accessible names from labels and hints: what a screen reader reads for
 // each kind of control, and that the names follow changed texts.
-#include "accessiblenames.h"
-#include "qstringprint.h"
+#include "controls/accessiblenames.h"
+#include "qtprinters.h"
 
 #include <QAccessible>
 #include <QLabel>

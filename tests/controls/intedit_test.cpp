@@ -1,8 +1,8 @@
 // The integer edit: reading and clamping, typing, stepping, clipboard and
 // focus, driven through real key and mouse input.
-#include "beep.h"
-#include "intedit.h"
-#include "qstringprint.h"
+#include "controls/beep.h"
+#include "controls/intedit.h"
+#include "qtprinters.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // The owner-drawn drop-down list: its owner draws every entry at the fixed
 // height, in the closed box and in the open list.
-#include "ownerdrawcombo.h"
+#include "controls/ownerdrawcombo.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The fills draw the very pixels of the pen and the toolkit's bevel they
 // stand in for.
-#include "pixelfill.h"
+#include "controls/pixelfill.h"
 
 #include <QPainter>
 #include <QPalette>

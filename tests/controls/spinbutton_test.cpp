@@ -1,8 +1,8 @@
 // The spin button: layout of the halves, glyphs, focus rules, keyboard and
 // the auto-repeat of a held half (driven tick by tick).
-#include "qstringprint.h"
-#include "spinbutton.h"
-#include "spinglyph.h"
+#include "controls/spinbutton.h"
+#include "controls/spinglyph.h"
+#include "qtprinters.h"
 
 #include <QApplication>
 #include <QLineEdit>

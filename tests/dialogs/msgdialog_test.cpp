@@ -1,8 +1,9 @@
 // The message dialog: layout arithmetic, pictures and titles, captions,
 // focus, and the modal run with its results and help requests.
-#include "beep.h"
-#include "msgdialog.h"
-#include "msgicons.h"
+#include "controls/beep.h"
+#include "dialogs/msgdialog.h"
+#include "dialogs/msgicons.h"
+#include "qtprinters.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,10 +15,6 @@
 #include <functional>
 #include <memory>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

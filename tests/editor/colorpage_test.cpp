@@ -1,7 +1,7 @@
 // The colour styles page.
 #include "editortestutil.h"
 
-#include "beep.h"
+#include "controls/beep.h"
 
 class ColorPageTest : public EditorTest
 {

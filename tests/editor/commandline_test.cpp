@@ -1,7 +1,7 @@
 // The command line, the help file and the default style file.
 #include "editortestutil.h"
 
-#include "editorstart.h"
+#include "editor/editorstart.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // Page switching, new styles and deleting styles.
 #include "editortestutil.h"
 
-#include "msgboxflags.h"
+#include "dialogs/msgboxflags.h"
 
 class CommandsTest : public EditorTest
 {

@@ -5,16 +5,16 @@
 // and a host endpoint under the test process's own names, and the real window
 // made from a command line, with its question, error report and help request
 // recorded instead of shown.
-#include "codec.h"
-#include "colorset.h"
-#include "hostareas.h"
-#include "hostendpoint.h"
-#include "intedit.h"
-#include "langtable.h"
-#include "lines.h"
-#include "sharedlink.h"
-#include "strtext.h"
-#include "styleeditor.h"
+#include "base/codec.h"
+#include "base/lines.h"
+#include "colour/colorset.h"
+#include "controls/intedit.h"
+#include "editor/styleeditor.h"
+#include "host/hostareas.h"
+#include "host/hostendpoint.h"
+#include "host/sharedlink.h"
+#include "host/strtext.h"
+#include "lang/langtable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include "qtprinters.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -34,7 +36,6 @@
 #include <memory>
 #include <unistd.h>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // Types text as key presses carrying the characters (QTest's key clicks know
 // ASCII only).

@@ -1,7 +1,7 @@
 // The font styles page, its colour slots, the sample and AdjustLayout.
 #include "editortestutil.h"
 
-#include "qcolorvalue.h"
+#include "colour/qcolorvalue.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The font sample's kept layout draws exactly what the painter's own
 // single-line text drawing draws, in every font and style the sample can take.
-#include "samplelayout.h"
+#include "editor/samplelayout.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

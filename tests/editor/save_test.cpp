@@ -2,7 +2,7 @@
 // notifications, and the failures that keep the window open.
 #include "editortestutil.h"
 
-#include "hostnotify.h"
+#include "host/hostnotify.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "hostareas.h"
+#include "host/hostareas.h"
 
+#include "host/strtext.h"
 #include "hosttestutil.h"
-#include "strtext.h"
 
 #include <sys/stat.h>
 

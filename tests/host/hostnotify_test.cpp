@@ -1,6 +1,6 @@
-#include "hostnotify.h"
+#include "host/hostnotify.h"
 
-#include "hostendpoint.h"
+#include "host/hostendpoint.h"
 #include "hosttestutil.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // Helpers of the host-link tests: real shared-memory objects made by hand
 // (not through the code under test) and a name prefix of the test process, so
 // that tests running in parallel never meet.
-#include "sharedlink.h"
+#include "host/sharedlink.h"
 
 #include <QByteArray>
 #include <QString>

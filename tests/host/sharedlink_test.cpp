@@ -1,9 +1,9 @@
-#include "sharedlink.h"
+#include "host/sharedlink.h"
 
-#include "codec.h"
+#include "base/codec.h"
+#include "host/hostnotify.h"
+#include "host/strtext.h"
 #include "hosttestutil.h"
-#include "hostnotify.h"
-#include "strtext.h"
 
 #include <memory>
 

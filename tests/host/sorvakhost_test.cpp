@@ -1,11 +1,11 @@
 // sorvak-host end to end, with the stand-in editor of this folder: real
 // areas and a real notification socket under the names of the protocol, made
 // unique to the test run by link numbers derived from the test's process id.
-#include "codec.h"
+#include "base/codec.h"
+#include "base/lines.h"
 #include "hosttestutil.h"
-#include "lines.h"
-#include "stylereader.h"
-#include "stylewriter.h"
+#include "style/stylereader.h"
+#include "style/stylewriter.h"
 
 #include <QFile>
 #include <QProcess>

@@ -8,13 +8,13 @@
 //   --cancel            ends without writing back or notifying
 //   --wait              prints "ready" and waits to be ended by a signal
 //   --exit=N            exit code
-#include "hostnotify.h"
-#include "intparse.h"
-#include "sharedlink.h"
-#include "strtext.h"
-#include "stylereader.h"
-#include "stylewriter.h"
-#include "textutil.h"
+#include "base/intparse.h"
+#include "base/textutil.h"
+#include "host/hostnotify.h"
+#include "host/sharedlink.h"
+#include "host/strtext.h"
+#include "style/stylereader.h"
+#include "style/stylewriter.h"
 
 #include <QFile>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "strtext.h"
+#include "host/strtext.h"
 
 #include <QByteArray>
 #include <cstring>

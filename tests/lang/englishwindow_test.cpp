@@ -1,7 +1,7 @@
 // The main window with the English language file chosen in the settings.
 #include "editortestutil.h"
 
-#include "langtexts.h"
+#include "lang/langtexts.h"
 
 #include <QSet>
 #include <QTabBar>

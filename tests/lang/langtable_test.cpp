@@ -1,6 +1,6 @@
-#include "langtable.h"
+#include "lang/langtable.h"
 
-#include "codec.h"
+#include "base/codec.h"
 #include "langtestutil.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The list of language texts, and the English language file against it.
-#include "langtexts.h"
+#include "lang/langtexts.h"
 
-#include "codec.h"
-#include "lines.h"
+#include "base/codec.h"
+#include "base/lines.h"
 
 #include <QFile>
 #include <QMap>

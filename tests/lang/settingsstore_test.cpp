@@ -1,4 +1,4 @@
-#include "settingsstore.h"
+#include "lang/settingsstore.h"
 
 #include "langtestutil.h"
 

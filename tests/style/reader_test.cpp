@@ -1,5 +1,5 @@
-#include "lines.h"
-#include "stylereader.h"
+#include "base/lines.h"
+#include "style/stylereader.h"
 
 #include "qtprinters.h"
 

@@ -1,4 +1,4 @@
-#include "stylerecords.h"
+#include "style/stylerecords.h"
 
 #include "qtprinters.h"
 

@@ -1,6 +1,6 @@
-#include "lines.h"
-#include "stylereader.h"
-#include "stylewriter.h"
+#include "base/lines.h"
+#include "style/stylereader.h"
+#include "style/stylewriter.h"
 
 #include "qtprinters.h"
 

@@ -1,5 +1,5 @@
-#include "../style/qtprinters.h"
-#include "stylecommands.h"
+#include "qtprinters.h"
+#include "tools/sorvak-style/stylecommands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "colourpage.h"
+#include "tools/controls-demo/colourpage.h"
 
-#include "colorset.h"
-#include "stylewriter.h"
+#include "colour/colorset.h"
+#include "style/stylewriter.h"
 
 #include <QLabel>
 #include <QTextStream>

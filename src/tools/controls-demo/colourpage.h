@@ -2,7 +2,7 @@
 // The "Colour panel" page: the colour chooser's panel borrowed into this page
 // as the editor borrows it, a few colour styles to choose from, and a line
 // (also printed on standard output) that shows every colour change.
-#include "stylerecords.h"
+#include "style/stylerecords.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "controlspage.h"
+#include "tools/controls-demo/controlspage.h"
 
-#include "beep.h"
-#include "intedit.h"
-#include "spinbutton.h"
+#include "controls/beep.h"
+#include "controls/intedit.h"
+#include "controls/spinbutton.h"
 
 #include <QLabel>
 

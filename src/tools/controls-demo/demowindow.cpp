@@ -1,4 +1,4 @@
-#include "demowindow.h"
+#include "tools/controls-demo/demowindow.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "dialogspage.h"
+#include "tools/controls-demo/dialogspage.h"
 
-#include "msgdialog.h"
+#include "dialogs/msgdialog.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,14 +3,14 @@
 // message dialog variant N once the window is up; on the colour page
 // --tab=N selects tab N, --color=V sets the colour ("$80FF", "-3"),
 // --readonly forbids editing (for screenshots).
-#include "colorset.h"
-#include "colourpage.h"
-#include "controlspage.h"
-#include "demowindow.h"
-#include "dialogspage.h"
+#include "colour/colorset.h"
+#include "tools/controls-demo/colourpage.h"
+#include "tools/controls-demo/controlspage.h"
+#include "tools/controls-demo/demowindow.h"
+#include "tools/controls-demo/dialogspage.h"
 
-#include "intparse.h"
-#include "langtable.h"
+#include "base/intparse.h"
+#include "lang/langtable.h"
 
 #include <QApplication>
 #include <QTabWidget>

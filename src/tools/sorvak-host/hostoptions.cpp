@@ -1,6 +1,6 @@
-#include "hostoptions.h"
+#include "tools/sorvak-host/hostoptions.h"
 
-#include "intparse.h"
+#include "base/intparse.h"
 
 #include <QCommandLineParser>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "hostsession.h"
+#include "tools/sorvak-host/hostsession.h"
 
-#include "hostareas.h"
-#include "hostendpoint.h"
-#include "lines.h"
-#include "strtext.h"
-#include "textfile.h"
+#include "base/lines.h"
+#include "base/textfile.h"
+#include "host/hostareas.h"
+#include "host/hostendpoint.h"
+#include "host/strtext.h"
 
 #include <cerrno>
 #include <csignal>

@@ -3,7 +3,7 @@
 // removed in every case. The caller blocks the stop signals (BlockStopSignals)
 // before anything else, so that Ctrl-C is handled here and never skips the
 // removal of the areas.
-#include "hostoptions.h"
+#include "tools/sorvak-host/hostoptions.h"
 
 #include <cstdio>
 

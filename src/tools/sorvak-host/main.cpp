@@ -1,6 +1,6 @@
 // sorvak-host: the reference host of the editor's host mode.
-#include "hostoptions.h"
-#include "hostsession.h"
+#include "tools/sorvak-host/hostoptions.h"
+#include "tools/sorvak-host/hostsession.h"
 
 #include <cstdio>
 #include <cstring>

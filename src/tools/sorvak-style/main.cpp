@@ -1,5 +1,5 @@
 // sorvak-style: the style file tool for authors and host developers.
-#include "stylecommands.h"
+#include "tools/sorvak-style/stylecommands.h"
 
 #include <QFile>
 

@@ -1,13 +1,13 @@
-#include "stylecommands.h"
+#include "tools/sorvak-style/stylecommands.h"
 
-#include "colorarith.h"
-#include "codec.h"
-#include "intparse.h"
-#include "lines.h"
-#include "stylejson.h"
-#include "stylereader.h"
-#include "stylewriter.h"
-#include "textfile.h"
+#include "base/codec.h"
+#include "base/intparse.h"
+#include "base/lines.h"
+#include "base/textfile.h"
+#include "colour/colorarith.h"
+#include "style/stylereader.h"
+#include "style/stylewriter.h"
+#include "tools/sorvak-style/stylejson.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "stylejson.h"
+#include "tools/sorvak-style/stylejson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

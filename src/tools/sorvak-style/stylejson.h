@@ -1,6 +1,6 @@
 #pragma once
 // The three style lists as JSON, for host developers and scripts.
-#include "stylerecords.h"
+#include "style/stylerecords.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "textfile.h"
+#include "base/textfile.h"
 
-#include "codec.h"
-#include "lines.h"
+#include "base/codec.h"
+#include "base/lines.h"
 
 #include <QFile>
 #include <QSaveFile>

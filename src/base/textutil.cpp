@@ -1,4 +1,4 @@
-#include "textutil.h"
+#include "base/textutil.h"
 
 namespace {
 bool isBlank(QChar c) { return c.unicode() <= 0x20; }

@@ -1,8 +1,8 @@
-#include "codec.h"
-#include "intparse.h"
-#include "lines.h"
-#include "textfile.h"
-#include "textutil.h"
+#include "base/codec.h"
+#include "base/intparse.h"
+#include "base/lines.h"
+#include "base/textfile.h"
+#include "base/textutil.h"
 
 #include "qtprinters.h"
 

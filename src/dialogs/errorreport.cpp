@@ -1,4 +1,4 @@
-#include "errorreport.h"
+#include "dialogs/errorreport.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

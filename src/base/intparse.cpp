@@ -1,4 +1,4 @@
-#include "intparse.h"
+#include "base/intparse.h"
 
 namespace {
 int hexDigit(QChar c)
