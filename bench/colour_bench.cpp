@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace sorvak {
+
 namespace {
 void BM_RGBToHLS(benchmark::State &state)
 {
@@ -31,3 +33,5 @@ void BM_HLSToRGB(benchmark::State &state)
 }
 BENCHMARK(BM_HLSToRGB);
 } // namespace
+
+} // namespace sorvak

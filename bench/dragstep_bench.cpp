@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace sorvak;
+
 namespace {
 void SendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button)
 {

@@ -3,6 +3,8 @@
 #include "app/editormain.h"
 #include "firstpaint.h"
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     return RunStyleEditor(argc, argv, [](QWidget &window) { new FirstPaintHook(window); });

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace sorvak {
+
 namespace {
 constexpr qsizetype kTextBytes = 64 * 1024;
 
@@ -111,3 +113,5 @@ void BM_DecodeEncode(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeEncode);
 } // namespace
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace sorvak;
+
 namespace {
 void check(QStringView text)
 {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace sorvak;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > size_t(kSharedStrSize))

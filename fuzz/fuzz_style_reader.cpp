@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace sorvak;
+
 namespace {
 void fail(const char *what, const QString &detail = {})
 {

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+namespace sorvak {
+
 TEditorApplication::TEditorApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -20,3 +22,5 @@ bool TEditorApplication::notify(QObject *receiver, QEvent *event)
     }
     return false;
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 // message box with its text, and the program goes on.
 #include <QApplication>
 
+namespace sorvak {
+
 class TEditorApplication : public QApplication
 {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
     TEditorApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+} // namespace sorvak

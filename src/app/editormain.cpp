@@ -5,6 +5,8 @@
 #include "editor/styleeditor.h"
 #include "lang/langtable.h"
 
+namespace sorvak {
+
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
     TEditorApplication app(argc, argv);
@@ -24,3 +26,5 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     FreeLanguage();
     return exitCode;
 }
+
+} // namespace sorvak

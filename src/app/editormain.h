@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace sorvak {
+
 // beforeShow, when given, sees the built window just before it is shown.
 // Returns the program's exit code.
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow = {});
+
+} // namespace sorvak

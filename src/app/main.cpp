@@ -2,6 +2,8 @@
 // authoring host (/P= and /SHA=).
 #include "app/editormain.h"
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     return RunStyleEditor(argc, argv);

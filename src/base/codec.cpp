@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace sorvak {
+
 namespace {
 constexpr const char *kCodePage = "windows-1250";
 }
@@ -36,3 +38,5 @@ bool Cp1250CanEncode(QChar ch)
         return false;
     return EncodeCp1250(QStringView(&ch, 1)).has_value();
 }
+
+} // namespace sorvak

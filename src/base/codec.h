@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace sorvak {
+
 // Every byte maps to one character (the five bytes the code page leaves
 // undefined map to the C1 control of the same number), so decoding never fails.
 QString DecodeCp1250(QByteArrayView bytes);
@@ -17,3 +19,5 @@ std::optional<QByteArray> EncodeCp1250(QStringView text);
 // Whether the character can be written in the code page (used to refuse
 // keystrokes that could not be saved).
 bool Cp1250CanEncode(QChar ch);
+
+} // namespace sorvak

@@ -1,5 +1,7 @@
 #include "base/intparse.h"
 
+namespace sorvak {
+
 namespace {
 int hexDigit(QChar c)
 {
@@ -57,3 +59,5 @@ std::optional<qint32> ParseInt(QStringView text)
     }
     return qint32(negative ? -value : value);
 }
+
+} // namespace sorvak

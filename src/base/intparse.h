@@ -8,4 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace sorvak {
+
 std::optional<qint32> ParseInt(QStringView text);
+
+} // namespace sorvak

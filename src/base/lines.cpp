@@ -1,5 +1,7 @@
 #include "base/lines.h"
 
+namespace sorvak {
+
 QStringList SplitLines(QStringView text)
 {
     QStringList lines;
@@ -32,3 +34,5 @@ QString JoinLines(const QStringList &lines)
     }
     return text;
 }
+
+} // namespace sorvak

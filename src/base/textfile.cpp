@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace sorvak {
+
 std::optional<QString> ReadTextFile(const QString &path, QString *error)
 {
     QFile file(path);
@@ -56,3 +58,5 @@ bool SaveLinesAtomically(const QString &path, const QStringList &lines, QString 
     }
     return SaveFileAtomically(path, *bytes, error);
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace sorvak {
+
 // The file's text decoded from the code page, or nothing with *error set to
 // a message that names the file and the reason.
 std::optional<QString> ReadTextFile(const QString &path, QString *error);
@@ -17,3 +19,5 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *e
 // The lines encoded in the code page, each followed by CR LF, saved as above.
 // A character that the code page cannot hold fails the save.
 bool SaveLinesAtomically(const QString &path, const QStringList &lines, QString *error);
+
+} // namespace sorvak

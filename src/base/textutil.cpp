@@ -1,5 +1,7 @@
 #include "base/textutil.h"
 
+namespace sorvak {
+
 namespace {
 bool isBlank(QChar c) { return c.unicode() <= 0x20; }
 char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
@@ -32,3 +34,5 @@ bool AsciiEqualsIgnoreCase(QStringView a, QStringView b)
             return false;
     return true;
 }
+
+} // namespace sorvak

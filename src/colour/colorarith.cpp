@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sorvak {
+
 namespace {
 int wrapHue(int x)
 {
@@ -70,3 +72,5 @@ ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S)
     const int b = (HueToRGB(magic1, magic2, H - HLSMAX / 3) * RGBMAX + HLSMAX / 2) / HLSMAX;
     return RGB(quint8(r), quint8(g), quint8(b));
 }
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+namespace sorvak {
+
 constexpr int HLSMAX = 240;
 constexpr int RGBMAX = 255;
 constexpr int HUE_UNDEFINED = 160;
@@ -36,3 +38,5 @@ int HueToRGB(int lo, int hi, int hue);
 
 // An RGB colour value with bits 24-31 zero.
 ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S);
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace sorvak {
+
 namespace {
 constexpr int kPictureWidth = 123;
 constexpr int kPictureHeight = 86;
@@ -102,3 +104,5 @@ void TmColor::mouseReleaseEvent(QMouseEvent *event)
     if (rect().contains(pt))
         emit Click();
 }
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace sorvak {
+
 class TmColor : public QWidget
 {
     Q_OBJECT
@@ -50,3 +52,5 @@ private:
     int FMarkY = -10;
     bool FMarkerOn = false;
 };
+
+} // namespace sorvak

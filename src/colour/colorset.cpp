@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace sorvak {
+
 namespace {
 constexpr int kPanelWidth = 305;
 constexpr int kPanelHeight = 115;
@@ -551,3 +553,5 @@ void TFormColorSet::coDefColorsClick()
     }
     SetEditable(FEditAllowed);
 }
+
+} // namespace sorvak

@@ -26,6 +26,9 @@ class QLabel;
 class QMenu;
 class QSlider;
 class QStackedWidget;
+
+namespace sorvak {
+
 class TIntEdit;
 
 class TFormColorSet : public QDialog
@@ -173,3 +176,5 @@ private:
 // The n-th field, counted from 1, of text split at every delimiter; empty
 // for n below 1 or beyond the last field.
 QString ExtractField(QStringView text, int n, QChar delimiter);
+
+} // namespace sorvak

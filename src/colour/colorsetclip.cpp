@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+namespace sorvak {
+
 namespace {
 constexpr int kCopyDecimal = 0;
 constexpr int kCopyHex = 1;
@@ -209,3 +211,5 @@ QString ExtractField(QStringView text, int n, QChar delimiter)
     }
     return result;
 }
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+namespace sorvak {
+
 void TFormColorSet::ConnectPicker()
 {
     connect(ImgPicker, &TmImage::MouseDown, this,
@@ -64,3 +66,5 @@ void TFormColorSet::ImgPickerMouseUp(Qt::KeyboardModifiers Shift)
         FColor = FPickColor;
     SyncColor(mColor);
 }
+
+} // namespace sorvak

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace sorvak {
+
 TmShape::TmShape(QWidget *parent)
     : QWidget(parent)
 {
@@ -49,3 +51,5 @@ void TmShape::mousePressEvent(QMouseEvent *event)
 {
     emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
+
+} // namespace sorvak

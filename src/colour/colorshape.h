@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+class QPainter;
+
+namespace sorvak {
+
 class TmShape : public QWidget
 {
     Q_OBJECT
@@ -28,6 +32,7 @@ private:
     bool FOutlined = true;
 };
 
-class QPainter;
 // The keyboard focus frame of a small owner-painted control, drawn last.
 void DrawFocusFrame(QPainter &p, QWidget *control);
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 #include "lang/langtexts.h"
 #include "style/stylewriter.h"
 
+namespace sorvak {
+
 const SysColorName kSysColorNames[25] = {
     {ColorValue(0x80000005), Txt::SysWindow},
     {ColorValue(0x8000000A), Txt::SysActiveBorder},
@@ -91,3 +93,5 @@ QString StyleHint(int style, ColorValue v)
 {
     return QStringLiteral("C%1 = %2").arg(style).arg(v);
 }
+
+} // namespace sorvak

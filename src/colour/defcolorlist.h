@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace sorvak {
+
 // Kept beside each entry's text, so that a translated system colour name that
 // begins with "C" is never taken for a colour style reference.
 enum class DefColorKind : int { Own = 0, Header = 1, Style = 2, System = 3 };
@@ -45,3 +47,5 @@ std::optional<ColorValue> ChosenEntryValue(QStringView text, DefColorKind kind);
 // The hint of the sample strip: "$%x = %d" and "C%d = %d".
 QString HexHint(ColorValue v);
 QString StyleHint(int style, ColorValue v);
+
+} // namespace sorvak

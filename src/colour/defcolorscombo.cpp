@@ -1,5 +1,7 @@
 #include "colour/defcolorscombo.h"
 
+namespace sorvak {
+
 TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
     : TmOwnerDrawCombo(parent)
 {
@@ -30,3 +32,5 @@ DefColorKind TmDefColorsCombo::EntryKind(int index) const
 {
     return DefColorKind(itemData(index, DefColorKindRole).toInt());
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 #include "colour/defcolorsdraw.h"
 #include "controls/ownerdrawcombo.h"
 
+namespace sorvak {
+
 class TmDefColorsCombo : public TmOwnerDrawCombo
 {
     Q_OBJECT
@@ -18,3 +20,5 @@ public:
 private:
     const TColorList *FColors = nullptr;
 };
+
+} // namespace sorvak

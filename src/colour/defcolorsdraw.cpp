@@ -2,6 +2,7 @@
 
 #include "colour/qcolorvalue.h"
 
+namespace sorvak {
 
 void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColorKind kind, bool selected,
                        const QPalette &palette, const QFont &font, const TColorList *colors)
@@ -28,3 +29,5 @@ void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColo
     }
     p.restore();
 }
+
+} // namespace sorvak

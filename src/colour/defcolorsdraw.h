@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QPainter>
 
+namespace sorvak {
+
 // Item data role that holds an entry's DefColorKind (as int).
 constexpr int DefColorKindRole = Qt::UserRole;
 // The fixed height of one entry.
@@ -16,3 +18,5 @@ constexpr int kDefColorItemHeight = 16;
 // References are resolved against colors (may be null).
 void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColorKind kind, bool selected,
                        const QPalette &palette, const QFont &font, const TColorList *colors);
+
+} // namespace sorvak

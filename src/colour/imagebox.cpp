@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace sorvak {
+
 TmImage::TmImage(QWidget *parent)
     : QWidget(parent)
 {
@@ -83,3 +85,5 @@ void TmImage::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit DblClick();
 }
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace sorvak {
+
 class TmImage : public QWidget
 {
     Q_OBJECT
@@ -45,3 +47,5 @@ private:
 
     QImage FPicture;
 };
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QVector2D>
 
+namespace sorvak {
+
 namespace {
 // Distance of a point from the segment a-b.
 double SegmentDistance(QPointF p, QPointF a, QPointF b)
@@ -60,3 +62,5 @@ QCursor PipetteCursor()
 {
     return QCursor(QPixmap::fromImage(PipettePicture()), 0, 16);
 }
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+namespace sorvak {
+
 // Indices of the classic window-system colour table used by the widgets.
 enum SysColorIndex : int {
     COLOR_WINDOW = 5,
@@ -43,3 +45,5 @@ inline ColorValue DisplayRGB(ColorValue v, const TColorList *colors)
     const ColorValue c = ResolveColor(v, colors);
     return c < 0 ? SystemColorRGB(c & 0xFF) : c;
 }
+
+} // namespace sorvak

@@ -13,6 +13,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+namespace sorvak {
+
 namespace {
 ScreenPixelReader &InstalledReader()
 {
@@ -215,3 +217,5 @@ std::optional<ColorValue> GrabWindowPixel(QPoint global)
     QScreen *screen = ScreenContaining(global);
     return screen ? GrabbedPixel(screen, global) : std::nullopt;
 }
+
+} // namespace sorvak

@@ -12,6 +12,8 @@
 
 class QScreen;
 
+namespace sorvak {
+
 std::optional<ColorValue> ScreenPixelAt(QPoint global);
 
 using ScreenPixelReader = std::function<std::optional<ColorValue>(QPoint global)>;
@@ -37,3 +39,5 @@ std::optional<ColorValue> GrabWindowPixel(QPoint global);
 // The screen whose geometry holds the point, searched among the screens that
 // share one coordinate space with the primary screen; nullptr for none.
 QScreen *ScreenContaining(QPoint global);
+
+} // namespace sorvak

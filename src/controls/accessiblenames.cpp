@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace sorvak {
+
 namespace {
 // The name this pass gave a control; any other name is the window's own.
 constexpr char kGivenName[] = "sorvakGivenAccessibleName";
@@ -116,3 +118,5 @@ void NameControls(QWidget *root)
         widget->installEventFilter(follower);
     }
 }
+
+} // namespace sorvak

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace sorvak {
+
 // Names the controls under root from their labels and hints. Run it after
 // the texts are set, and again when labels change their texts; a name from a
 // hint follows later changes of the hint by itself.
@@ -16,3 +18,5 @@ void NameControls(QWidget *root);
 // A label's text as it reads on screen: the "&" of the access key goes, "&&"
 // becomes one "&".
 QString StripAccessKey(const QString &text);
+
+} // namespace sorvak

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace sorvak {
+
 namespace {
 int beepCount = 0;
 }
@@ -16,3 +18,5 @@ int BeepCount()
 {
     return beepCount;
 }
+
+} // namespace sorvak

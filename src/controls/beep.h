@@ -1,4 +1,7 @@
 #pragma once
+
+namespace sorvak {
+
 // Every beep of the program goes through Beep(), so that it sounds the same
 // everywhere and tests can count it.
 
@@ -7,3 +10,5 @@ void Beep();
 
 // Number of beeps since the program started.
 int BeepCount();
+
+} // namespace sorvak

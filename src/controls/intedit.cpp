@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace sorvak {
+
 namespace {
 // Keys that change the text without typing a character; with the editor
 // disabled they are dropped like cut and paste.
@@ -372,3 +374,5 @@ void TIntEdit::paintEvent(QPaintEvent *event)
     FillOutline(painter, rect(),
                 palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
+
+} // namespace sorvak

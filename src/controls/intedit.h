@@ -11,6 +11,8 @@
 
 class QMenu;
 
+namespace sorvak {
+
 class TIntEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -81,3 +83,5 @@ private:
     bool FCtl3D = false;
     TmSpinBtn *FSpinButton = nullptr;
 };
+
+} // namespace sorvak

@@ -3,6 +3,8 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
+namespace sorvak {
+
 namespace {
 // Hands the open list's entries to the combo's OnDrawItem.
 class TOwnerDrawDelegate : public QStyledItemDelegate
@@ -58,3 +60,5 @@ void TmOwnerDrawCombo::paintEvent(QPaintEvent *)
         state |= QStyle::State_Selected;
     OnDrawItem(painter, i, r, state);
 }
+
+} // namespace sorvak

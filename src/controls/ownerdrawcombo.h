@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <functional>
 
+namespace sorvak {
+
 class TmOwnerDrawCombo : public QComboBox
 {
     Q_OBJECT
@@ -25,3 +27,5 @@ protected:
 private:
     int FItemHeight = 16;
 };
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <qdrawutil.h>
 
+namespace sorvak {
+
 namespace {
 bool WholeNumber(qreal v)
 {
@@ -72,3 +74,5 @@ void DrawWinButton(QPainter &p, const QRect &r, const QPalette &pal, bool sunken
     if (fill)
         p.fillRect(QRect(x + 2, y + 2, w - 4, h - 4), *fill);
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 // four strips filled here, and filling them costs a fraction of stroking.
 #include <QPainter>
 
+namespace sorvak {
+
 // No scaling or turning, and a whole-pixel offset: pens and fills of whole
 // pixels land on the same pixels.
 bool PaintsWholePixels(const QPainter &p);
@@ -15,3 +17,5 @@ void FillOutline(QPainter &p, const QRect &r, const QColor &colour);
 // qDrawWinButton's two-pixel bevel and its fill (none without a brush), the
 // same pixels.
 void DrawWinButton(QPainter &p, const QRect &r, const QPalette &pal, bool sunken, const QBrush *fill);
+
+} // namespace sorvak

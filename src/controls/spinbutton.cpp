@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 
+namespace sorvak {
+
 TmSpinBtn::TmSpinBtn(QWidget *parent)
     : QWidget(parent)
 {
@@ -196,3 +198,5 @@ void TmSpinBtn::HalfClicked(TmTimerSBtn *sender)
         OnDownClick(this);
     }
 }
+
+} // namespace sorvak

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace sorvak {
+
 class TmSpinBtn : public QWidget {
     Q_OBJECT
 public:
@@ -68,3 +70,5 @@ private:
     TmTimerSBtn *FFocusedHalf = nullptr;
     QPointer<QWidget> FFocusControl;
 };
+
+} // namespace sorvak

@@ -1,5 +1,7 @@
 #include "controls/spinglyph.h"
 
+namespace sorvak {
+
 namespace {
 const QRgb olive = qRgb(128, 128, 0);
 const QRgb navy = qRgb(0, 0, 128);
@@ -33,3 +35,5 @@ QImage TransparentGlyph(const QImage &glyph)
     }
     return result;
 }
+
+} // namespace sorvak

@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+namespace sorvak {
+
 TmTimerSBtn::TmTimerSBtn(QWidget *parent)
     : QAbstractButton(parent)
 {
@@ -168,3 +170,5 @@ void TmTimerSBtn::hideEvent(QHideEvent *event)
     if (FRepeatTimer)
         FRepeatTimer->stop();
 }
+
+} // namespace sorvak

@@ -9,6 +9,8 @@
 
 class QTimer;
 
+namespace sorvak {
+
 class TmTimerSBtn : public QAbstractButton {
     Q_OBJECT
 public:
@@ -72,3 +74,5 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TmTimerSBtn::TRepeatFlags)
+
+} // namespace sorvak

@@ -5,4 +5,8 @@
 
 class QWidget;
 
+namespace sorvak {
+
 void ShowErrorReport(QWidget *parent, const QString &text);
+
+} // namespace sorvak

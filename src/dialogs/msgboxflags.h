@@ -3,6 +3,8 @@
 // message box uses, so that callers can pass the same flag word.
 #include <QtGlobal>
 
+namespace sorvak {
+
 // Button set (low four bits).
 inline constexpr quint32 MB_OK = 0x0;
 inline constexpr quint32 MB_OKCANCEL = 0x1;
@@ -31,3 +33,5 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+
+} // namespace sorvak

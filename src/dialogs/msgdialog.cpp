@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace sorvak {
+
 namespace {
 TMsgDialog *currentDialog = nullptr;
 
@@ -249,3 +251,5 @@ TMsgDialog *CurrentMsgDialog()
 {
     return currentDialog;
 }
+
+} // namespace sorvak

@@ -15,6 +15,8 @@
 class QLabel;
 class QPushButton;
 
+namespace sorvak {
+
 class TMsgDialog : public QDialog {
     Q_OBJECT
 public:
@@ -77,3 +79,5 @@ int ShowMsgDialog(QWidget *owner, const QString &text, const QString &title, qui
 
 // The dialog ShowMsgDialog is showing; nullptr outside a call.
 TMsgDialog *CurrentMsgDialog();
+
+} // namespace sorvak

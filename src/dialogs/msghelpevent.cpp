@@ -1,5 +1,7 @@
 #include "dialogs/msghelpevent.h"
 
+namespace sorvak {
+
 TMsgHelpEvent::TMsgHelpEvent(qint32 helpTopic)
     : QEvent(EventType())
     , FHelpTopic(helpTopic)
@@ -11,3 +13,5 @@ QEvent::Type TMsgHelpEvent::EventType()
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
 }
+
+} // namespace sorvak

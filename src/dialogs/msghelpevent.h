@@ -5,6 +5,8 @@
 // in event() or an event filter and opens the help at HelpTopic().
 #include <QEvent>
 
+namespace sorvak {
+
 class TMsgHelpEvent : public QEvent {
 public:
     explicit TMsgHelpEvent(qint32 helpTopic);
@@ -17,3 +19,5 @@ public:
 private:
     qint32 FHelpTopic;
 };
+
+} // namespace sorvak

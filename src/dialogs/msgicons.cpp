@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace sorvak {
+
 namespace {
 const QColor bubbleFill(196, 224, 255);
 const QColor bubbleEdge(64, 112, 192);
@@ -102,3 +104,5 @@ QImage MsgIconImage(TMsgIcon icon)
     }
     return image;
 }
+
+} // namespace sorvak

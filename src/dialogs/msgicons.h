@@ -3,6 +3,10 @@
 // transparent background.
 #include <QImage>
 
+namespace sorvak {
+
 enum class TMsgIcon { Error, Warning, Info, Question };
 
 QImage MsgIconImage(TMsgIcon icon);
+
+} // namespace sorvak

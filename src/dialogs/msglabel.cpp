@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace sorvak {
+
 namespace {
 const int textFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop;
 }
@@ -28,3 +30,5 @@ void TMsgLabel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(rect(), textFlags, text());
 }
+
+} // namespace sorvak

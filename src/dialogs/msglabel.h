@@ -4,6 +4,8 @@
 // ampersand) that does nothing when pressed.
 #include <QLabel>
 
+namespace sorvak {
+
 class TMsgLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace sorvak

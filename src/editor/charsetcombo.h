@@ -3,6 +3,8 @@
 // carries the character set number of the sample font between selections.
 #include "controls/ownerdrawcombo.h"
 
+namespace sorvak {
+
 class TmCharsetCombo : public TmOwnerDrawCombo
 {
 public:
@@ -10,3 +12,5 @@ public:
 
     int Tag = 1;
 };
+
+} // namespace sorvak

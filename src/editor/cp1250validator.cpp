@@ -3,6 +3,8 @@
 #include "base/codec.h"
 #include "controls/beep.h"
 
+namespace sorvak {
+
 TCp1250Validator::TCp1250Validator(QObject *parent)
     : QValidator(parent)
 {
@@ -18,3 +20,5 @@ QValidator::State TCp1250Validator::validate(QString &input, int &) const
     Beep();
     return Invalid;
 }
+
+} // namespace sorvak

@@ -3,6 +3,8 @@
 // program's beep, so that nothing typed is lost when the style text is saved.
 #include <QValidator>
 
+namespace sorvak {
+
 class TCp1250Validator : public QValidator
 {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
     explicit TCp1250Validator(QObject *parent = nullptr);
     State validate(QString &input, int &pos) const override;
 };
+
+} // namespace sorvak

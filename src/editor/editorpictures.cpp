@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace sorvak {
+
 namespace {
 constexpr int kGlyphWidth = 21;
 constexpr int kGlyphHeight = 22;
@@ -173,3 +175,5 @@ QIcon GlyphIcon(TGlyphKind kind)
     icon.addPixmap(QPixmap::fromImage(bitmap.copy(kGlyphWidth, 0, kGlyphWidth, kGlyphHeight)), QIcon::Disabled);
     return icon;
 }
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 
+namespace sorvak {
+
 enum class TGlyphKind { Ok, Cancel, NewStyle, Delete };
 
 // 32 x 32, transparent around the page: a page with coloured text lines on a
@@ -17,3 +19,5 @@ QImage GlyphBitmap(TGlyphKind kind);
 
 // The two halves of GlyphBitmap as the normal and disabled pixmaps.
 QIcon GlyphIcon(TGlyphKind kind);
+
+} // namespace sorvak

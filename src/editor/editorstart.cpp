@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace sorvak {
+
 namespace {
 // The longest switch value taken, as the fixed-length copy of the value reads it.
 constexpr qsizetype kMaxSwitchValue = 255;
@@ -57,3 +59,5 @@ QString DefaultStyleFile(const QString &programFile, const QString &langCode)
 {
     return QFileInfo(programFile).path() + QStringLiteral("/sorvak2_") + langCode.toLower() + QStringLiteral(".sty");
 }
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+namespace sorvak {
+
 struct TEditorStart {
     QString ProgramFile;    // full path of the program file
     QStringList Arguments;  // without the program name
@@ -46,3 +48,5 @@ QString HelpFileFor(const QString &programFile);
 // The program's folder (its case kept) + "sorvak2_" + the language code in
 // lower case + ".sty".
 QString DefaultStyleFile(const QString &programFile, const QString &langCode);
+
+} // namespace sorvak

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace sorvak {
+
 namespace {
 template <class W>
 W *Named(W *widget, const char *name)
@@ -79,3 +81,5 @@ TmShape *NewShadow(QWidget *parent, const char *name, QWidget *control)
     shape->stackUnder(control);
     return shape;
 }
+
+} // namespace sorvak

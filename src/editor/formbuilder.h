@@ -8,6 +8,9 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
+
+namespace sorvak {
+
 class TIntEdit;
 class TmShape;
 class TmTextEdit;
@@ -23,3 +26,5 @@ QRadioButton *NewRadioButton(QWidget *parent, const char *name, int left, int to
 void SetHint(QWidget *control, const QString &hint);
 // A flat grey shape 4 pixels right of and below control, behind it.
 TmShape *NewShadow(QWidget *parent, const char *name, QWidget *control);
+
+} // namespace sorvak

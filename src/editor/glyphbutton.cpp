@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace sorvak {
+
 void TmGlyphButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -12,3 +14,5 @@ void TmGlyphButton::keyPressEvent(QKeyEvent *event)
     }
     QToolButton::keyPressEvent(event);
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 // keyboard user expects of a focused push button.
 #include <QToolButton>
 
+namespace sorvak {
+
 class TmGlyphButton : public QToolButton
 {
 public:
@@ -12,3 +14,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextLine>
 
+namespace sorvak {
+
 namespace {
 // Wider than any sample: the line never breaks.
 constexpr qreal kLineWidth = 1e6;
@@ -52,3 +54,5 @@ void TSampleLayout::Draw(QPainter &p, Part part, int x, int y) const
         return;
     layout->lineAt(0).draw(&p, QPointF(x, y));
 }
+
+} // namespace sorvak

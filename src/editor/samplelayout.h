@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace sorvak {
+
 class TSampleLayout
 {
 public:
@@ -34,3 +36,5 @@ private:
     int FFirstTwoAdvance = 0;
     std::array<std::unique_ptr<QTextLayout>, PartCount> FLayouts;
 };
+
+} // namespace sorvak

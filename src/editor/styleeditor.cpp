@@ -35,6 +35,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+namespace sorvak {
+
 namespace {
 constexpr int kClientWidth = 440;
 constexpr int kPanel1Width = 50;
@@ -509,3 +511,5 @@ void TFormStyleEditor::LoadTexts()
                                     static_cast<QAbstractButton *>(cbAUnderline)})
         button->adjustSize();
 }
+
+} // namespace sorvak

@@ -26,6 +26,9 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QWindow;
+
+namespace sorvak {
+
 class TIntEdit;
 
 class TFormStyleEditor : public QWidget
@@ -193,3 +196,5 @@ private:
     bool FClosed = false;
     QWindow *FLastFocusWindow = nullptr;
 };
+
+} // namespace sorvak

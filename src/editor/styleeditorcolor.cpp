@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+namespace sorvak {
+
 void TFormStyleEditor::BuildColorPage()
 {
     GroupBox1 = NewGroup(TabSheetColor, "GroupBox1", QRect(5, 5, 370, 49));
@@ -109,3 +111,5 @@ void TFormStyleEditor::ColorSetChange(ColorValue Colour)
         break;
     }
 }
+
+} // namespace sorvak

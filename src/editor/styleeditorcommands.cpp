@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+namespace sorvak {
+
 namespace {
 // The defined numbers of a list, each after the kind letter, joined by ", ".
 template <class Rec>
@@ -285,3 +287,5 @@ void TFormStyleEditor::btnCancelClick()
 {
     close();
 }
+
+} // namespace sorvak

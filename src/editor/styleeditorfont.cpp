@@ -24,6 +24,8 @@
 
 #include "editor/cp1250validator.h"
 
+namespace sorvak {
+
 namespace {
 constexpr qsizetype kMaxEntryText = 255;
 
@@ -410,3 +412,5 @@ void TFormStyleEditor::coCharsetDrawItem(QPainter &Canvas, int Index, const QRec
     Canvas.setFont(coCharset->font());
     Canvas.drawText(Rect.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
+
+} // namespace sorvak

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+namespace sorvak {
+
 namespace {
 // CharGap as the box shows it: the nearest integer, a half to the even one.
 qint32 RoundCharGap(double gap)
@@ -174,3 +176,5 @@ void TFormStyleEditor::ParChange()
         CurPar->Font = coFontSName->currentIndex();
     CurPar->Tabs = psTabs->text().left(kMaxTabsLength);
 }
+
+} // namespace sorvak

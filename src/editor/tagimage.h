@@ -4,9 +4,13 @@
 #include "colour/imagebox.h"
 #include "style/colorvalue.h"
 
+namespace sorvak {
+
 class TmTagImage : public TmImage
 {
 public:
     using TmImage::TmImage;
     ColorValue Tag = 0;
 };
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace sorvak {
+
 TmTextEdit::TmTextEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -19,3 +21,5 @@ void TmTextEdit::paintEvent(QPaintEvent *event)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace sorvak

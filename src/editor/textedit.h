@@ -3,6 +3,8 @@
 // with the beep, characters that Windows-1250 cannot hold.
 #include <QLineEdit>
 
+namespace sorvak {
+
 class TmTextEdit : public QLineEdit
 {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace sorvak

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace sorvak {
+
 namespace {
 int indexOf(SharedArea area) { return static_cast<int>(area); }
 QString errnoText(int err) { return QString::fromLocal8Bit(strerror(err)); }
@@ -106,3 +108,5 @@ bool FillHostInfo(quint8 *info, const QString &docName, bool privateClipboard, Q
     info[kPrivateClipboardOffset] = privateClipboard ? 1 : 0;
     return true;
 }
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace sorvak {
+
 class HostAreas {
 public:
     HostAreas() = default;
@@ -36,3 +38,5 @@ private:
 // page) and the private-clipboard flag into an INFO area. False with *error
 // when the name has more than 255 bytes or characters outside the code page.
 bool FillHostInfo(quint8 *info, const QString &docName, bool privateClipboard, QString *error);
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace sorvak {
+
 HostEndpoint::~HostEndpoint() { Close(); }
 
 void HostEndpoint::Close()
@@ -116,3 +118,5 @@ QList<HostNotification> HostEndpoint::TakeWaiting()
     }
     return taken;
 }
+
+} // namespace sorvak

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace sorvak {
+
 class HostEndpoint {
 public:
     HostEndpoint() = default;
@@ -34,3 +36,5 @@ private:
     int m_fd = -1;
     QStringList m_rejected;
 };
+
+} // namespace sorvak

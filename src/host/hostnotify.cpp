@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace sorvak {
+
 namespace {
 // The abstract address: a zero byte, then the name, with no closing zero; the
 // length counts exactly these bytes.
@@ -50,3 +52,5 @@ int HostNotify(qint32 hostWindow)
     close(fd);
     return taken;
 }
+
+} // namespace sorvak

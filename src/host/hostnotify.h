@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace sorvak {
+
 inline constexpr qint32 kHostMessage = 2024;   // the first user message, 1024, + 1000
 inline constexpr qint32 kHostWParam = 3004;
 inline constexpr std::array<qint32, 3> kHostLParams = {2011, 2012, 2013};
@@ -25,3 +27,5 @@ QString HostEndpointName(qint32 hostWindow);
 // or a full queue drops a datagram without waiting and without an error, as
 // posting to a window that does not exist does. Returns how many were taken.
 int HostNotify(qint32 hostWindow);
+
+} // namespace sorvak

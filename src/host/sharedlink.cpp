@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace sorvak {
+
 namespace {
 struct LinkState {
     QString prefix;
@@ -174,3 +176,5 @@ std::optional<HostStartText> TakeSharedStartText()
         return std::nullopt;
     return TakeHostStartText(str, kSharedStrSize);
 }
+
+} // namespace sorvak

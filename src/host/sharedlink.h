@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace sorvak {
+
 enum class SharedArea { Info, Data, Str, Comm };
 inline constexpr SharedArea kSharedAreas[] = {SharedArea::Info, SharedArea::Data, SharedArea::Str, SharedArea::Comm};
 
@@ -68,3 +70,5 @@ bool WriteSharedStr(const QStringList &lines, QString *error = nullptr);
 
 // TakeHostStartText on the mapped STR area; nothing when STR is not mapped.
 std::optional<HostStartText> TakeSharedStartText();
+
+} // namespace sorvak

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace sorvak {
+
 namespace {
 // what names the text in error messages.
 bool writeBytes(quint8 *area, qsizetype size, const QString &text, const QString &what, QString *error)
@@ -84,3 +86,5 @@ bool FillHostStr(quint8 *area, qsizetype size, const QStringList &fontNames, con
     lines << QString::number(fontNames.size()) << fontNames << styleLines;
     return writeBytes(area, size, JoinLines(lines), QStringLiteral("the font list and style text"), error);
 }
+
+} // namespace sorvak

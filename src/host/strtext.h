@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace sorvak {
+
 // The text up to the first zero byte; up to the end of the area, never past
 // it, when there is none.
 QString ReadStrText(const quint8 *area, qsizetype size);
@@ -36,3 +38,5 @@ HostStartText TakeHostStartText(quint8 *area, qsizetype size);
 // when a font name holds a line break (it would shift the lines that follow).
 bool FillHostStr(quint8 *area, qsizetype size, const QStringList &fontNames, const QStringList &styleLines,
                  QString *error = nullptr);
+
+} // namespace sorvak

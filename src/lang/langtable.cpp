@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace sorvak {
+
 namespace {
 const QString kDefaultSettingsKey = QStringLiteral("Software\\Kestrane\\Sorvak\\");
 const QString kOldSettingsKey = QStringLiteral("Software\\Kestrane\\Sorvak2");
@@ -135,3 +137,5 @@ void FreeLanguage()
 {
     state() = LanguageState{};
 }
+
+} // namespace sorvak

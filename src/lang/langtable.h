@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace sorvak {
+
 // The settings key under which LanguageID is read; starts as
 // "Software\Kestrane\Sorvak\" and is switched once to the older
 // "Software\Kestrane\Sorvak2" when only that one exists.
@@ -49,3 +51,5 @@ QStringList LanguageFileCandidates(const QString &code);
 // What LoadLanguage does with a file's text once read: split into lines,
 // sorted, CharSet taken from it. Used by tests and the fuzz target too.
 void LoadLanguageText(const QString &text);
+
+} // namespace sorvak

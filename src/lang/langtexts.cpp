@@ -2,6 +2,8 @@
 
 #include "lang/langtable.h"
 
+namespace sorvak {
+
 namespace {
 // Entry i holds the enumerator of value i: both are made from the one list in
 // its order.
@@ -21,3 +23,5 @@ QString LangText(Txt txt)
     const LangTextEntry &e = LangTextEntryOf(txt);
     return LangText(QLatin1String(e.id), QString::fromUtf8(e.def));
 }
+
+} // namespace sorvak

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <span>
 
+namespace sorvak {
+
 enum class Txt : int {
 #define LANG_TEXT(name, id, def) name,
 #include "lang/langtexts.def"
@@ -28,3 +30,5 @@ const LangTextEntry &LangTextEntryOf(Txt txt);
 // The language table's text for txt (its default when the table has none),
 // every '|' turned into a carriage return: LangText(id, def) of its entry.
 QString LangText(Txt txt);
+
+} // namespace sorvak

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace sorvak {
+
 namespace {
 const QString kConfigRelativePath = QStringLiteral("Kestrane/Sorvak.conf");
 
@@ -111,3 +113,5 @@ std::optional<QString> SettingsStore::Value(QStringView keyPath, QStringView nam
             return e.value;
     return std::nullopt;
 }
+
+} // namespace sorvak

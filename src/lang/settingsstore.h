@@ -15,6 +15,8 @@
 #include <QString>
 #include <optional>
 
+namespace sorvak {
+
 class SettingsStore {
 public:
     SettingsStore() = default;
@@ -49,3 +51,5 @@ private:
     QStringList m_keys;    // every section seen, without trailing backslash
     QList<Entry> m_entries;
 };
+
+} // namespace sorvak

@@ -1,5 +1,7 @@
 #include "style/colornameindex.h"
 
+namespace sorvak {
+
 ColorNameIndex::ColorNameIndex(const TColorList &colors) : m_colors(colors)
 {
     for (int n = 0; n < colors.count(); ++n)
@@ -51,3 +53,5 @@ const TColorRec *ColorNameIndex::find(QStringView name) const
     }
     return nullptr;
 }
+
+} // namespace sorvak

@@ -10,6 +10,8 @@
 #include <bitset>
 #include <set>
 
+namespace sorvak {
+
 class ColorNameIndex
 {
 public:
@@ -33,3 +35,5 @@ private:
     // begins no name, so they skip the lookup.
     std::bitset<65536> m_firsts;
 };
+
+} // namespace sorvak

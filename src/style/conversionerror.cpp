@@ -2,6 +2,8 @@
 
 #include "style/stylerecords.h"
 
+namespace sorvak {
+
 namespace {
 QString describe(ConversionError::Kind kind, const QString &text)
 {
@@ -30,3 +32,5 @@ ConversionError::ConversionError(Kind kind, const QString &text, int line)
 QString ConversionError::message() const { return describe(m_kind, m_text); }
 
 QString ConversionError::fullMessage() const { return QString::fromStdString(what()); }
+
+} // namespace sorvak

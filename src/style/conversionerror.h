@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace sorvak {
+
 class ConversionError : public std::runtime_error
 {
 public:
@@ -30,3 +32,5 @@ private:
     QString m_text;
     int m_line;
 };
+
+} // namespace sorvak

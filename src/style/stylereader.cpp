@@ -9,6 +9,8 @@
 #include <charconv>
 #include <string>
 
+namespace sorvak {
+
 namespace {
 
 constexpr qsizetype kMaxValueLength = 255;
@@ -373,3 +375,5 @@ ColorValue ParseColorText(QStringView text)
     }
     return ParseInt(text).value_or(0);
 }
+
+} // namespace sorvak

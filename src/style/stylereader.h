@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace sorvak {
+
 // Parses the lines into the lists; a list that is null makes its sections
 // skipped with their bodies. The lists are not emptied: records are placed
 // into what they hold. Throws ConversionError at the first malformed number
@@ -33,3 +35,5 @@ std::optional<ColorValue> ColorNameValue(QStringView name);
 
 // The lenient syntax of pasted colour text; never fails (unknown text is 0).
 ColorValue ParseColorText(QStringView text);
+
+} // namespace sorvak

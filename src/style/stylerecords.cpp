@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+namespace sorvak {
+
 void InitColorRec(TColorRec &rec) { rec = TColorRec{}; }
 void InitFontRec(TFontRec &rec) { rec = TFontRec{}; }
 void InitParStyle(TParStyle &rec) { rec = TParStyle{}; }
@@ -77,3 +79,5 @@ ColorValue ResolveColor(ColorValue value, const TColorList *colors)
     }
     return SystemColorRGB(value & 0xFF);
 }
+
+} // namespace sorvak

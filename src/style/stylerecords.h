@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace sorvak {
+
 // bit 0 BOLD, bit 1 ITALIC, bit 2 UNDERLINE, bit 3 STRIKEOUT
 using FontStyleFlags = quint8;
 enum : FontStyleFlags {
@@ -153,3 +155,5 @@ ColorValue SystemColorRGB(int index);
 // level (an empty slot gives black); a system colour is looked up by its low
 // byte. colors may be null (no colour styles).
 ColorValue ResolveColor(ColorValue value, const TColorList *colors);
+
+} // namespace sorvak

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace sorvak {
+
 namespace {
 // A number's characters, built from the end of a small buffer: the writer
 // makes one allocation per line, which keeps 64 KiB of style text quick.
@@ -208,3 +210,5 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
         }
     }
 }
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace sorvak {
+
 // Replaces lines with the style text of the lists: colour styles, then font
 // styles, then paragraph styles, filled slots in ascending order, each as its
 // header, its key lines and one empty line. A null list contributes nothing.
@@ -22,3 +24,5 @@ QString AlignWord(ParAlign align);
 // The shortest general form with at most 15 significant digits and a comma
 // as decimal separator: 1 -> "1", 1.5 -> "1,5", 1e15 -> "1E15", 1e-6 -> "1E-6".
 QString FormatCharGap(double value);
+
+} // namespace sorvak

@@ -17,6 +17,8 @@
 
 #include <sys/resource.h>
 
+namespace sorvak {
+
 TEST(ParseInt, decimalAndHexSyntax)
 {
     struct Case {
@@ -233,3 +235,5 @@ TEST_F(TextFileTest, readMissingFile_namesIt)
     EXPECT_FALSE(ReadTextFile(path("missing.sty"), &error));
     EXPECT_TRUE(error.contains(path("missing.sty"))) << qPrintable(error);
 }
+
+} // namespace sorvak

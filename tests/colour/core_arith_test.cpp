@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace sorvak {
+
 namespace {
 // An independent reference, written the way the published integer RGB/HLS
 // algorithm is: constants spelt as fractions of the scales, the hue brought
@@ -234,3 +236,5 @@ TEST(ColorArith, hlsToRgb_allTriplesEqualReference)
     });
     EXPECT_EQ(mismatches, 0u) << "first with hue " << firstHue;
 }
+
+} // namespace sorvak

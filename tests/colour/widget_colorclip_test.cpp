@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace sorvak {
+
 namespace {
 
 QClipboard *Clip() { return QGuiApplication::clipboard(); }
@@ -435,3 +437,5 @@ TEST_F(ColorClipPrivate, rightClick_opensPrivateStoreMenu)
 }
 
 }
+
+} // namespace sorvak

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace sorvak {
+
 namespace {
 
 ColorValue PixelAt(const QImage &img, int x, int y)
@@ -186,3 +188,5 @@ TEST(ColorField, mouse_dragOutsideStillReportsMoves)
 }
 
 }
+
+} // namespace sorvak

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QMenu>
 
+namespace sorvak {
+
 namespace {
 class ColorKeys : public ColorSetFixture
 {
@@ -194,3 +196,5 @@ TEST_F(ColorKeys, focusedStripAndBaseColour_showAFocusFrame)
     ASSERT_TRUE(dlg.FBaseColors[3]->hasFocus());
     EXPECT_NE(dlg.FBaseColors[3]->grab().toImage(), plainShape);
 }
+
+} // namespace sorvak

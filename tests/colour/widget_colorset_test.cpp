@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGroupBox>
 
+namespace sorvak {
+
 namespace {
 
 using ColorSet = ColorSetFixture;
@@ -402,3 +404,5 @@ TEST(ColorSetLifetime, dialogFreedWhilePanelLent_takesPanelAlong)
     EXPECT_TRUE(editor.findChildren<QWidget *>().isEmpty());
 }
 }
+
+} // namespace sorvak

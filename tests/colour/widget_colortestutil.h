@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace sorvak {
+
 class ColorSetFixture : public ::testing::Test
 {
 protected:
@@ -94,3 +96,5 @@ protected:
     QWidget window;
     std::vector<ColorValue> changes;
 };
+
+} // namespace sorvak

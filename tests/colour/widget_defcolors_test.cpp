@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+namespace sorvak {
+
 namespace {
 
 using DefColors = ColorSetFixture;
@@ -290,3 +292,5 @@ TEST_F(DefColorsStyles, drawItem_textWrittenAtEntryTop)
 }
 
 }
+
+} // namespace sorvak

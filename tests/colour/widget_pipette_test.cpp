@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPixmap>
 
+namespace sorvak {
+
 namespace {
 
 // A stand-in screen: red left of x = 1000, green from 1000 to 1999, blue
@@ -255,3 +257,5 @@ TEST_F(Pipette, dialogFreedDuringPick_restoresCursor)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 }
+
+} // namespace sorvak

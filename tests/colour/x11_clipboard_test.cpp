@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
+namespace sorvak {
+
 namespace {
 
 // Whether the clipboard is another program's and offers a picture.
@@ -138,3 +140,5 @@ TEST_F(X11Clipboard, textFromXclip_pastesColourCode)
 }
 
 }
+
+} // namespace sorvak

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 struct ToolResult {
     bool finished = false;
     int exitCode = -1;
@@ -76,3 +78,5 @@ inline bool ShowSolidWindow(QWidget &window, const QColor &colour, const QRect &
     window.show();
     return QTest::qWaitForWindowExposed(&window);
 }
+
+} // namespace sorvak

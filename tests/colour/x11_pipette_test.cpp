@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace sorvak {
+
 namespace {
 
 class X11Pipette : public ColorSetFixture
@@ -98,3 +100,5 @@ TEST_F(X11Pipette, grabScreenPixel_readsThePixelAtThePoint)
 }
 
 }
+
+} // namespace sorvak

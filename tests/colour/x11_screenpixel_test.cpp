@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace sorvak {
+
 namespace {
 
 constexpr ColorValue kKnown = RGB(18, 164, 86);
@@ -84,3 +86,5 @@ TEST(X11ScreenPixelOutside, pointOnNoScreen_nothing)
 }
 
 }
+
+} // namespace sorvak

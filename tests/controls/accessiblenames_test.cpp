@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 namespace {
 QString Name(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 }
@@ -60,3 +62,5 @@ TEST(NameControlsTest, labelsNameBuddiesHintsNameBareButtons)
     NameControls(&window);
     EXPECT_EQ(Name(bare), QStringLiteral("OK gomb"));
 }
+
+} // namespace sorvak

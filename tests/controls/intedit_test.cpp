@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace sorvak {
+
 namespace {
 
 class IntEditTest : public ::testing::Test {
@@ -476,3 +478,5 @@ TEST_F(IntEditTest, destroyingEdit_withSpinButtonInside_isClean)
 }
 
 }  // namespace
+
+} // namespace sorvak

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace sorvak {
+
 namespace {
 struct DrawCall {
     int index;
@@ -93,3 +95,5 @@ TEST_F(OwnerDrawComboTest, openList_rowsHaveItemHeightAndAreDrawnByOwner)
     EXPECT_EQ(calls[0].rect, option.rect);
     EXPECT_TRUE(calls[0].state.testFlag(QStyle::State_Selected));
 }
+
+} // namespace sorvak

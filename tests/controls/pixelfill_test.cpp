@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <qdrawutil.h>
 
+namespace sorvak {
+
 namespace {
 // Empty when the two are the same; otherwise the first pixel that differs.
 std::string Difference(const QImage &actual, const QImage &expected)
@@ -148,3 +150,5 @@ TEST(PixelFill, fillOutline_scaledPainter_matchesOnePixelPen)
     }
     EXPECT_EQ(Difference(actual, expected), "");
 }
+
+} // namespace sorvak

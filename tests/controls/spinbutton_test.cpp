@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace sorvak {
+
 namespace {
 
 TEST(SpinGlyph, builtInArrows_navyTrianglesOnOlive)
@@ -325,3 +327,5 @@ TEST_F(SpinButtonTest, focusFrame_isPaintedOnlyWhenSet)
 }
 
 }  // namespace
+
+} // namespace sorvak

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+namespace sorvak {
 
 namespace {
 
@@ -348,3 +349,5 @@ TEST(MsgDialogModal, deletionQuestion_asTheEditorAsksIt)
 }
 
 }  // namespace
+
+} // namespace sorvak

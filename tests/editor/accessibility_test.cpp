@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 
+namespace sorvak {
+
 namespace {
 class AccessibilityTest : public EditorTest
 {
@@ -134,3 +136,5 @@ TEST_F(AccessibilityTest, names_followTheLanguageFile)
     EXPECT_EQ(Name(w.ieOffY), QStringLiteral("Shadow offset (X,Y): Y"));
     EXPECT_EQ(Name(w.ColorSet()->ImgPicker), QStringLiteral("colour pipette"));
 }
+
+} // namespace sorvak

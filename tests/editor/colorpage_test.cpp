@@ -3,6 +3,8 @@
 
 #include "controls/beep.h"
 
+namespace sorvak {
+
 class ColorPageTest : public EditorTest
 {
 protected:
@@ -114,3 +116,5 @@ TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)
     EXPECT_EQ(w.height(), 235);
     EXPECT_EQ(w.Memo->height(), 140);
 }
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace sorvak {
+
 namespace {
 struct ArgsCase {
     const char *name;
@@ -74,3 +76,5 @@ TEST(CommandLine, defaultStyleFile_folderCaseKept_nameLowerCase)
     EXPECT_EQ(DefaultStyleFile(QStringLiteral("/Tools/Edit"), QStringLiteral("HUN")),
               QStringLiteral("/Tools/sorvak2_hun.sty"));
 }
+
+} // namespace sorvak

@@ -3,6 +3,8 @@
 
 #include "dialogs/msgboxflags.h"
 
+namespace sorvak {
+
 class CommandsTest : public EditorTest
 {
 protected:
@@ -199,3 +201,5 @@ TEST_F(CommandsTest, deleteWithShift_referencesNotAdjusted)
     EXPECT_EQ(ColourNames(), (QStringList{"A", "C"}));
     EXPECT_EQ(w.FontList.at(0)->Color, -3);
 }
+
+} // namespace sorvak

@@ -36,6 +36,7 @@
 #include <memory>
 #include <unistd.h>
 
+namespace sorvak {
 
 // Types text as key presses carrying the characters (QTest's key clicks know
 // ASCII only).
@@ -185,3 +186,5 @@ inline const char *kSampleStyles = "[C0]\r\nSNAME=A\r\nCOLOR=$FF\r\n\r\n"
                                    "STYLE=[BOLD,STRIKEOUT]\r\nREFSTYLE=[BOLD,ITALIC]\r\n\r\n"
                                    "[P0]\r\nSNAME=Alap\r\nFONT=2\r\nALIGN=CENTER\r\nCHARGAP=1,5\r\nSPBEFORE=3\r\n"
                                    "SPAFTER=6\r\nMARGLEFT=7\r\nMARGRIGHT=8\r\nLINEGAP=4\r\nFIRSTLEFT=-5\r\nTABL=10,20\r\n\r\n";
+
+} // namespace sorvak

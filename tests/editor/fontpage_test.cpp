@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace sorvak {
+
 class FontPageTest : public EditorTest
 {
 protected:
@@ -219,3 +221,5 @@ TEST_F(FontPageTest, pageEntry_opensFontStyleChosenOnParagraphPage)
     EXPECT_EQ(w.fsID->Value(), 2);
     EXPECT_EQ(w.fsSName->text(), QStringLiteral("Cím"));
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace sorvak {
+
 namespace {
 class KeyboardTest : public EditorTest
 {
@@ -179,3 +181,5 @@ TEST_F(KeyboardTest, enterOnFocusedPanelButton_clicksIt)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ReadCp1250(dir.path() + QStringLiteral("/k.sty")).contains(QStringLiteral("[F1]")));
 }
+
+} // namespace sorvak

@@ -1,6 +1,8 @@
 // The paragraph styles page.
 #include "editortestutil.h"
 
+namespace sorvak {
+
 class ParPageTest : public EditorTest
 {
 protected:
@@ -113,3 +115,5 @@ TEST_F(ParPageTest, renamedFontStyle_showsNewNameOnNextEntry)
     ShowPage(2);
     EXPECT_EQ(w.coFontSName->itemText(0), QStringLiteral("F0: Törzs"));
 }
+
+} // namespace sorvak

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 namespace {
 struct Texts {
     QString first, second, third;
@@ -102,3 +104,5 @@ TEST(SampleLayout, prepare_sameFontAndTexts_keepsAdvances)
     layout.Prepare(font, QStringLiteral("ab "), QStringLiteral("cd "), QStringLiteral("ef"));
     EXPECT_EQ(layout.FirstAdvance(), QFontMetrics(font).horizontalAdvance(QStringLiteral("ab ")));
 }
+
+} // namespace sorvak

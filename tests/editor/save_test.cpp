@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
+namespace sorvak {
+
 class SaveTest : public EditorTest
 {
 protected:
@@ -166,3 +168,5 @@ TEST_F(SaveTest, hostMode_textTooLongForStr_errorWithSizes_nothingWrittenNothing
     EXPECT_EQ(HostStrText(), before);
     EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
 }
+
+} // namespace sorvak

@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <sys/mman.h>
 
+namespace sorvak {
+
 namespace {
 bool MemoShown(const TFormStyleEditor &w) { return w.Memo->isVisible(); }
 }
@@ -270,3 +272,5 @@ TEST_F(EditorTest, help_f1ContextByPage_logoOpensHelpFile)
     ASSERT_EQ(helps.size(), 1u);
     EXPECT_EQ(helps[0].context, 0);
 }
+
+} // namespace sorvak

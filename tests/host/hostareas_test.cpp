@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+namespace sorvak {
+
 using HostAreasTest = HostLinkTest;
 
 TEST_F(HostAreasTest, create_makesFourPrivateZeroedAreasOfTheirSizes_removeDeletesThem)
@@ -95,3 +97,5 @@ TEST_F(HostAreasTest, hostFillsAndEditorTakes_roundTrip)
     EXPECT_EQ(start->StyleLines, QStringList({"[C0]", "SNAME=Zöld"}));
     EXPECT_EQ(ReadStrText(areas.View(SharedArea::Str), kSharedStrSize), QStringLiteral("[C0]\r\nSNAME=Zöld\r\n"));
 }
+
+} // namespace sorvak

@@ -8,6 +8,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 
+namespace sorvak {
+
 namespace {
 // A receiving socket made by hand: the abstract name spelt out, as a host
 // written in another language would.
@@ -150,3 +152,5 @@ TEST_F(HostNotifyTest, endpoint_setsAsideDatagramsOfOtherUsers)
     EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
     EXPECT_EQ(endpoint.Rejected().size(), 3);
 }
+
+} // namespace sorvak

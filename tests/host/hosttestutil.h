@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace sorvak {
+
 inline QString TestNamePrefix()
 {
     return QStringLiteral("sorvaktest%1_").arg(getpid());
@@ -89,3 +91,5 @@ protected:
         return u'/' + TestNamePrefix() + QLatin1String(areaPrefix) + QLatin1String(number);
     }
 };
+
+} // namespace sorvak

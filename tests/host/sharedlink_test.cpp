@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace sorvak {
+
 namespace {
 struct AreaSpec {
     const char *prefix;
@@ -192,3 +194,5 @@ TEST_F(HostLinkTest, takeSharedStartText_onTheMappedArea)
     EXPECT_EQ(start->StyleLines, QStringList({"[C0]", "SNAME=Kék"}));
     EXPECT_EQ(str.bytes(0, 18), QByteArray("[C0]\r\nSNAME=K\xE9k\r\n\0", 18));
 }
+
+} // namespace sorvak

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+namespace sorvak {
+
 namespace {
 const char *const kAreaPrefixes[] = {"SORVAK_SHARED_INFO_", "SORVAK_SHARED_DATA_", "SORVAK_SHARED_STR_",
                                      "SORVAK_SHARED_COMM_"};
@@ -204,3 +206,5 @@ TEST_F(SorvakHost, noEditorAfterTheDashes_isAUsageError)
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(p.readAllStandardError().contains("usage:"));
 }
+
+} // namespace sorvak

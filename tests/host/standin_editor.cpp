@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     qint32 hostWindow = 0, linkNumber = 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 namespace {
 // An area of exactly the given size on the heap, so that the address
 // sanitizer sees any read or write past its end.
@@ -118,3 +120,5 @@ TEST(FillHostStr, countNamesAndStyleText)
     EXPECT_FALSE(FillHostStr(area.data.get(), area.size, {}, {QString(62, u'q')}, &error));
     EXPECT_EQ(area.bytes(5), QByteArray("kept\0", 5));
 }
+
+} // namespace sorvak

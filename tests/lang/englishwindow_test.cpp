@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTabBar>
 
+namespace sorvak {
+
 namespace {
 class EnglishWindowTest : public EditorTest
 {
@@ -80,3 +82,5 @@ TEST_F(EnglishWindowTest, accessKeysDoNotClashWithinAPage)
         }
     }
 }
+
+} // namespace sorvak

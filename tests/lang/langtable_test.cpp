@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 namespace {
 const QString kTitle = QStringLiteral("Stílus szerkesztő");
 
@@ -261,3 +263,5 @@ TEST_F(LanguageFolder, freeLanguage_returnsToDefaults)
     EXPECT_EQ(LangText("3000", kTitle), kTitle);
     EXPECT_EQ(LangCharset(), 0);
 }
+
+} // namespace sorvak

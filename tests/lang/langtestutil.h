@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 inline void WriteTestFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -38,3 +40,5 @@ private:
     bool m_had;
     QByteArray m_old;
 };
+
+} // namespace sorvak

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sorvak {
+
 namespace {
 QString Id(const LangTextEntry &e) { return QString::fromLatin1(e.id); }
 
@@ -121,3 +123,5 @@ TEST(EnglishFile, keepsTheAccessKeysOfTheDefaults)
         }
     }
 }
+
+} // namespace sorvak

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sorvak {
 
 TEST(SettingsStore, keysMatchWithoutCaseAndTrailingBackslash)
 {
@@ -70,3 +71,5 @@ TEST(SettingsStore, loadFile_utf8Value)
     EXPECT_EQ(store.Value(u"szoftver\\ÁRVÍZ", u"name"), QStringLiteral("őr"));
     EXPECT_FALSE(store.LoadFile(a.filePath("missing.conf")));
 }
+
+} // namespace sorvak

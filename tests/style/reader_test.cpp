@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace sorvak {
+
 namespace {
 StyleLists read(const QString &text)
 {
@@ -521,3 +523,5 @@ TEST(ColorNameValue, fifteenNamesNoBlack)
     for (const char *name : {"BLACK", "GREY", "RE", "REDD", ""})
         EXPECT_FALSE(ColorNameValue(QString::fromLatin1(name))) << name;
 }
+
+} // namespace sorvak

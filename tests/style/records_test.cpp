@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace sorvak {
+
 TEST(StyleRecords, newRecords_haveEveryDefault)
 {
     const TFontRec f;
@@ -178,3 +180,5 @@ TEST(SystemColorRGB, fixedTableAndUnknownIndices)
     for (int index : {-1, 31, 251, 255, 1000})
         EXPECT_EQ(SystemColorRGB(index), 0) << index;
 }
+
+} // namespace sorvak

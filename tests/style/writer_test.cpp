@@ -9,6 +9,8 @@
 #include <cfloat>
 #include <climits>
 
+namespace sorvak {
+
 namespace {
 QStringList write(const StyleLists &lists)
 {
@@ -222,3 +224,5 @@ TEST(WriteStyles, roundTrip_givesSameStylesAndSameText)
     expected[expected.lastIndexOf("ALIGN=")] = "ALIGN=LEFT";
     EXPECT_EQ(write(again), expected);
 }
+
+} // namespace sorvak

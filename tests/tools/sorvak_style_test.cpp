@@ -15,6 +15,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace sorvak {
+
 namespace {
 struct Result {
     int code;
@@ -289,3 +291,5 @@ TEST_F(StyleTool, help_forProgramAndEachCommand)
         EXPECT_TRUE(r.err.isEmpty()) << command;
     }
 }
+
+} // namespace sorvak

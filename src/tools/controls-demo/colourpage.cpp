@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+namespace sorvak {
+
 TColourPage::TColourPage(QWidget *parent)
     : QWidget(parent)
 {
@@ -57,3 +59,5 @@ TColourPage::~TColourPage()
     FDialog->OnColorChange = nullptr;
     FDialog->PanelColorSet->setParent(FDialog.get());
 }
+
+} // namespace sorvak

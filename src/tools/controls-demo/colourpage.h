@@ -8,6 +8,9 @@
 #include <memory>
 
 class QLabel;
+
+namespace sorvak {
+
 class TFormColorSet;
 
 class TColourPage : public QWidget {
@@ -24,3 +27,5 @@ private:
     QLabel *FChangeLine;
     int FChanges = 0;
 };
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+namespace sorvak {
+
 namespace {
 const int rowHeight = 30;
 const int firstRow = 10;
@@ -74,3 +76,5 @@ TIntEdit *TControlsPage::AddEdit(int row, const QString &name, const QString &la
     });
     return edit;
 }
+
+} // namespace sorvak

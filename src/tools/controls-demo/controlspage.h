@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class QLabel;
+
+namespace sorvak {
+
 class TIntEdit;
 
 class TControlsPage : public QWidget {
@@ -18,3 +21,5 @@ private:
     QLabel *FSpinCount;
     int FSpinValue = 0;
 };
+
+} // namespace sorvak

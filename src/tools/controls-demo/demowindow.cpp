@@ -3,6 +3,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace sorvak {
+
 TDemoWindow::TDemoWindow(QWidget *parent)
     : QWidget(parent)
     , FPages(new QTabWidget(this))
@@ -18,3 +20,5 @@ void TDemoWindow::AddPage(QWidget *page, const QString &title)
 {
     FPages->addTab(page, title);
 }
+
+} // namespace sorvak

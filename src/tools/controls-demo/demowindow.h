@@ -5,6 +5,8 @@
 
 class QTabWidget;
 
+namespace sorvak {
+
 class TDemoWindow : public QWidget {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
 private:
     QTabWidget *FPages;
 };
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace sorvak {
+
 namespace {
 struct Variant {
     const char *button;
@@ -100,3 +102,5 @@ bool TDialogsPage::event(QEvent *event)
     }
     return QWidget::event(event);
 }
+
+} // namespace sorvak

@@ -5,6 +5,8 @@
 
 class QLabel;
 
+namespace sorvak {
+
 class TDialogsPage : public QWidget {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ protected:
 private:
     QLabel *FResultLine;
 };
+
+} // namespace sorvak

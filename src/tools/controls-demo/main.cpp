@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <cstring>
 
+namespace sorvak {
+
 namespace {
 std::optional<qint32> nonZeroNumber(const QString &text, const char *what, QString *error)
 {
@@ -85,3 +87,5 @@ std::optional<HostOptions> HostOptions::Parse(int argc, char **argv, qint32 defa
         o.editor.push_back(argv[i]);
     return o;
 }
+
+} // namespace sorvak

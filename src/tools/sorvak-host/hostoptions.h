@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace sorvak {
+
 struct HostOptions {
     qint32 link = 1;
     qint32 handle = 0;          // 0 until parsed: the host's process id then
@@ -23,3 +25,5 @@ struct HostOptions {
     // the handle when --handle is not given.
     static std::optional<HostOptions> Parse(int argc, char **argv, qint32 defaultHandle, QString *error);
 };
+
+} // namespace sorvak

@@ -17,6 +17,8 @@
 
 extern char **environ;
 
+namespace sorvak {
+
 namespace {
 const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -199,3 +201,5 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
         code = 1;
     return code;
 }
+
+} // namespace sorvak

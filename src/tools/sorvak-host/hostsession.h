@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace sorvak {
+
 // Blocks SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGCHLD for the process (they
 // are taken from a signalfd) and ignores SIGPIPE. Call first in main.
 void BlockStopSignals();
@@ -15,3 +17,5 @@ void BlockStopSignals();
 // was ended by signal n, 1 when the host itself failed, 127 when the editor
 // could not be started. Messages go to err, results to out.
 int RunHostSession(const HostOptions &options, FILE *out, FILE *err);
+
+} // namespace sorvak

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     BlockStopSignals();

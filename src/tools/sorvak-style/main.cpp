@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+using namespace sorvak;
+
 int main(int argc, char **argv)
 {
     QStringList args;

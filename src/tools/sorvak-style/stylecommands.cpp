@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace sorvak {
+
 namespace {
 
 const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
@@ -321,3 +323,5 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
     err.write(kUsage);
     return kExitUsage;
 }
+
+} // namespace sorvak

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace sorvak {
+
 namespace {
 QJsonValue toJson(const TColorRec &rec)
 {
@@ -50,3 +52,5 @@ QByteArray StyleListsToJson(const TColorList &colors, const TFontList &fonts, co
     const QJsonObject root{{"colors", toJson(colors)}, {"fonts", toJson(fonts)}, {"paragraphs", toJson(pars)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
+
+} // namespace sorvak

@@ -4,9 +4,13 @@
 
 #include <QByteArray>
 
+namespace sorvak {
+
 // An object with the arrays "colors", "fonts" and "paragraphs", one element
 // per slot: null for an empty slot, otherwise an object keyed by the record's
 // field names. Colour values are signed integers, flag sets and Align
 // integers, CharGap a number with the digits that give the same double back.
 // UTF-8, indented, ending with a line break.
 QByteArray StyleListsToJson(const TColorList &colors, const TFontList &fonts, const TParList &pars);
+
+} // namespace sorvak
