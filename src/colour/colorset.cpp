@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -174,7 +175,7 @@ void TFormColorSet::BuildControls()
         edit->SetMinValue(0);
         edit->SetMaxValue(255);
         edit->SetValue(0);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ColorValueChg(edit); });
+        connect(edit, &QLineEdit::textChanged, this, &TFormColorSet::ieValueChange);
 
         auto *label = new QLabel(pageDefault);
         label->setObjectName(QLatin1String(labelNames[row]));
@@ -188,7 +189,7 @@ void TFormColorSet::BuildControls()
         track->setTickPosition(QSlider::TicksAbove);
         track->setTickInterval(26);
         track->setFocusPolicy(Qt::ClickFocus);
-        connect(track, &QSlider::valueChanged, this, [this, track] { ColorValueChg(track); });
+        connect(track, &QSlider::valueChanged, this, &TFormColorSet::tbValueChange);
 
         shadow->lower();
         FShadows[size_t(row)] = shadow;
@@ -256,7 +257,6 @@ void TFormColorSet::FormCreate()
     NoteBook->setCurrentIndex(0);
     FEditAllowed = true;
     FCustomColor = true;
-    OnColorChange = nullptr;
     QImage sample(kSampleWidth, kSampleHeight, QImage::Format_RGB32);
     sample.fill(Qt::black);
     ImgSample->SetPicture(sample);
@@ -265,7 +265,7 @@ void TFormColorSet::FormCreate()
     FillDefinedColors();
     FColor = 0;
     FNotify = false;
-    SyncColor(mColor);
+    SyncFromColor();
     FNotify = true;
     // Selecting tab 0 counts as a change even though the tab bar already
     // shows it: that gives the value rows their captions and hints.
@@ -294,7 +294,7 @@ QString TFormColorSet::SampleHint() const
 void TFormColorSet::SetColorValue(ColorValue c)
 {
     FColor = c;
-    SyncColor(mColor);
+    SyncFromColor();
 }
 
 ColorValue TFormColorSet::EditRowColor(quint8 a, quint8 b, quint8 c) const
@@ -302,15 +302,13 @@ ColorValue TFormColorSet::EditRowColor(quint8 a, quint8 b, quint8 c) const
     return TabColorSystem->currentIndex() == 0 ? RGB(a, b, c) : HLSToRGB(a, b, c);
 }
 
-void TFormColorSet::SyncColor(QObject *Source)
+void TFormColorSet::SyncFromColor()
 {
-    const bool saved = FNotify;
-    FNotify = false;
-    QString hint;
-    ColorValue c = 0;
-    if (Source == mColor) {
-        c = DisplayRGB(FColor, FColorList);
-        hint = MatchDefinedColor(FColor);
+    {
+        // Filling the rows is no change of the user's.
+        const QScopedValueRollback quiet(FNotify, false);
+        const ColorValue c = DisplayRGB(FColor, FColorList);
+        const QString hint = MatchDefinedColor(FColor);
         if (TabColorSystem->currentIndex() == 1) {
             const THLS hls = RGBToHLS(c);
             ieRHVal->SetValue(hls.H);
@@ -325,37 +323,53 @@ void TFormColorSet::SyncColor(QObject *Source)
             FTrackBars[i]->setValue(FEdits[i]->Value());
         FCustomColor = true;
         SetEditable(FEditAllowed);
-    } else if (Source == ieRHVal || Source == ieGLVal || Source == ieBSVal) {
+        ShowSample(c, hint);
+    }
+    NotifyChange();
+}
+
+void TFormColorSet::SyncFromEdits()
+{
+    {
+        const QScopedValueRollback quiet(FNotify, false);
         // Each value counts as its low 8 bits until the edit pulls a value
         // outside its limits back on losing the focus.
         FColor = EditRowColor(quint8(ieRHVal->Value()), quint8(ieGLVal->Value()), quint8(ieBSVal->Value()));
-        c = FColor;
-        hint = HexHint(FColor);
         for (size_t i = 0; i < 3; ++i)
             FTrackBars[i]->setValue(FEdits[i]->Value());
-    } else if (Source == tbRHVal || Source == tbGLVal || Source == tbBSVal) {
+        ShowSample(FColor, HexHint(FColor));
+    }
+    NotifyChange();
+}
+
+void TFormColorSet::SyncFromTrackBars()
+{
+    {
+        const QScopedValueRollback quiet(FNotify, false);
         FColor = EditRowColor(quint8(tbRHVal->value()), quint8(tbGLVal->value()), quint8(tbBSVal->value()));
-        c = FColor;
-        hint = HexHint(FColor);
         for (size_t i = 0; i < 3; ++i)
             FEdits[i]->SetValue(FTrackBars[i]->value());
-    } else {
-        FNotify = saved;
-        return;
+        ShowSample(FColor, HexHint(FColor));
     }
+    NotifyChange();
+}
 
+void TFormColorSet::ShowSample(ColorValue shown, const QString &hint)
+{
     QImage picture = ImgSample->Picture();
     {
         QPainter p(&picture);
         FillOutline(p, picture.rect(), Qt::black);
-        p.fillRect(picture.rect().adjusted(1, 1, -1, -1), QColorFromRGB(c));
+        p.fillRect(picture.rect().adjusted(1, 1, -1, -1), QColorFromRGB(shown));
     }
     ImgSample->SetPicture(picture);
     ImgSample->SetHint(hint);
+}
 
-    FNotify = saved;
-    if (saved && OnColorChange)
-        OnColorChange(FColor);
+void TFormColorSet::NotifyChange()
+{
+    if (FNotify)
+        emit OnColorChange(FColor);
 }
 
 QString TFormColorSet::MatchDefinedColor(ColorValue v)
@@ -383,10 +397,16 @@ QString TFormColorSet::MatchDefinedColor(ColorValue v)
     return QString();
 }
 
-void TFormColorSet::ColorValueChg(QObject *Sender)
+void TFormColorSet::ieValueChange()
 {
     if (FNotify)
-        SyncColor(Sender);
+        SyncFromEdits();
+}
+
+void TFormColorSet::tbValueChange()
+{
+    if (FNotify)
+        SyncFromTrackBars();
 }
 
 void TFormColorSet::SetEditable(bool allowed)
@@ -408,8 +428,8 @@ void TFormColorSet::SetEditable(bool allowed)
 
 void TFormColorSet::TabColorSystemChange(int NewTab)
 {
-    const bool saved = FNotify;
-    FNotify = false;
+    // The rows take the colour in the tab's system; that is no change of it.
+    const QScopedValueRollback quiet(FNotify, false);
     if (NewTab == 0 || NewTab == 1) {
         const bool rgb = NewTab == 0;
         NoteBook->setCurrentIndex(0);
@@ -446,7 +466,6 @@ void TFormColorSet::TabColorSystemChange(int NewTab)
     }
     // The rows' labels and hints have changed with the tab.
     NameControls(PanelColorSet);
-    FNotify = saved;
 }
 
 void TFormColorSet::PanelColorSetResize()
@@ -518,7 +537,7 @@ bool TFormColorSet::BaseColorKey(TmShape *Sender, QKeyEvent *Key)
 void TFormColorSet::BaseColorClick(TmShape *Sender)
 {
     FColor = Sender->BrushColor();
-    SyncColor(mColor);
+    SyncFromColor();
 }
 
 void TFormColorSet::mColorMouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)
@@ -531,7 +550,7 @@ void TFormColorSet::mColorMouseMove(Qt::MouseButtons Shift, int X, int Y)
     if (!Shift.testFlag(Qt::LeftButton))
         return;
     FColor = mColor->PickColor(X, Y);
-    SyncColor(mColor);
+    SyncFromColor();
 }
 
 void TFormColorSet::coDefColorsClick()

@@ -3,7 +3,7 @@
 // value edits with track bars in RGB or HLS, the colour field, sixteen base
 // colours and the defined colours. The embedding window borrows its panel
 // PanelColorSet, which carries every colour control, and hears of every change
-// of the colour through OnColorChange.
+// of the colour through the signal OnColorChange.
 // The controls' own headers come along, so that the embedding window can work
 // on the controls with this header alone.
 #include "colour/colorfield.h"
@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QTabBar>
 #include <array>
-#include <functional>
 
 class QAction;
 class QFrame;
@@ -30,6 +29,11 @@ class QStackedWidget;
 namespace sorvak {
 
 class TIntEdit;
+
+// What CopyColor puts on the clipboard: the decimal code as text, the
+// hexadecimal code ("$80FF", "C2") as text, or a 100 x 50 picture of the
+// colour. The menu items carry it in their data.
+enum class TCopyKind : int { Decimal = 0, Hex = 1, Picture = 2 };
 
 class TFormColorSet : public QDialog
 {
@@ -49,19 +53,28 @@ public:
     void SetColorValue(ColorValue c);
     void SetEditable(bool allowed);
 
-    // The one listener, called with the colour after each change; empty = none.
-    std::function<void(ColorValue)> OnColorChange;
-
     bool EditAllowed() const { return FEditAllowed; }
     bool CustomColor() const { return FCustomColor; }
     bool Notify() const { return FNotify; }
     // The colour code shown as the sample strip's hint ("$80FF = 33023").
     QString SampleHint() const;
+    // Shape1..Shape16, the base colours.
+    const std::array<TmShape *, 16> &BaseColors() const { return FBaseColors; }
+
+    // The three ways the colour reaches the controls, one per source: the
+    // colour value itself (shown in the value rows in the tab's system, the
+    // track bars, the list entry and the sample strip), the three value
+    // edits, or the three track bars (each shown in the other row controls
+    // and the sample strip). Each notifies once when FNotify is on.
+    void SyncFromColor();
+    void SyncFromEdits();
+    void SyncFromTrackBars();
 
     // Handlers of the controls' events; public so that the embedding window
-    // and the tests can drive them as the controls do.
-    void SyncColor(QObject *Source);
-    void ColorValueChg(QObject *Sender);
+    // and the tests can drive them as the controls do. A value edit's or
+    // track bar's change moves the colour unless the dialog is filling them.
+    void ieValueChange();
+    void tbValueChange();
     void TabColorSystemChange(int NewTab);
     void PanelColorSetResize();
     void BaseColorClick(TmShape *Sender);
@@ -94,9 +107,8 @@ public:
     bool ImgSampleKey(QKeyEvent *Key);
     void pmCopyColorClick(QAction *Sender);
     void pmPasteColorClick();
-    // Kind 0: the decimal code as text, 1: the hexadecimal code ("$80FF",
-    // "C2") as text, 2: a 100 x 50 picture of the colour.
-    void CopyColor(int Kind);
+    // An unknown kind copies nothing.
+    void CopyColor(TCopyKind Kind);
     void PasteColor();
     static bool PrivateStoreMode();
     // The popup menu the next right click on the strip opens.
@@ -107,30 +119,35 @@ public:
     // Controls, named as their object names. The embedding window moves
     // PanelColorSet into its own containers and works on TabColorSystem,
     // ImgSample and coDefColors directly.
-    QWidget *PanelColorSet;
-    QFrame *Bevel2;
-    TmColor *mColor;
-    TmImage *ImgSample;
-    TmImage *ImgPicker;
-    QFrame *Panel2;
-    QStackedWidget *NoteBook;
-    QTabBar *TabColorSystem;
-    QLabel *LabelRH, *LabelGL, *LabelBS;
-    TmShape *shRHVal, *ShGLVal, *ShBSVal;
-    TIntEdit *ieRHVal, *ieGLVal, *ieBSVal;
-    QSlider *tbRHVal, *tbGLVal, *tbBSVal;
-    QLabel *Label2, *Label1;
-    TmDefColorsCombo *coDefColors;
-    std::array<TmShape *, 16> FBaseColors;
+    // Event filters already run while the controls are built, so every
+    // pointer starts as null.
+    QWidget *PanelColorSet = nullptr;
+    QFrame *Bevel2 = nullptr;
+    TmColor *mColor = nullptr;
+    TmImage *ImgSample = nullptr;
+    TmImage *ImgPicker = nullptr;
+    QFrame *Panel2 = nullptr;
+    QStackedWidget *NoteBook = nullptr;
+    QTabBar *TabColorSystem = nullptr;
+    QLabel *LabelRH = nullptr, *LabelGL = nullptr, *LabelBS = nullptr;
+    TmShape *shRHVal = nullptr, *ShGLVal = nullptr, *ShBSVal = nullptr;
+    TIntEdit *ieRHVal = nullptr, *ieGLVal = nullptr, *ieBSVal = nullptr;
+    QSlider *tbRHVal = nullptr, *tbGLVal = nullptr, *tbBSVal = nullptr;
+    QLabel *Label2 = nullptr, *Label1 = nullptr;
+    TmDefColorsCombo *coDefColors = nullptr;
     // Private-store mode: pmCopyColor "Színkód tárolása", pmPasteColor
     // "Színkód visszaállítása".
-    QMenu *PopupColor1;
-    QAction *pmCopyColor, *pmPasteColor;
+    QMenu *PopupColor1 = nullptr;
+    QAction *pmCopyColor = nullptr, *pmPasteColor = nullptr;
     // The clipboard: MenuItem1 "Vágólapra másolás" with MenuItem2..4 (the
     // three kinds, in their data), MenuItem5 "Beillesztés a vágólapról".
-    QMenu *PopupColor2;
-    QMenu *MenuItem1;
-    QAction *MenuItem2, *MenuItem3, *MenuItem4, *MenuItem5;
+    QMenu *PopupColor2 = nullptr;
+    QMenu *MenuItem1 = nullptr;
+    QAction *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr, *MenuItem5 = nullptr;
+
+signals:
+    // The colour after each change.
+    void OnColorChange(sorvak::ColorValue Colour);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -147,6 +164,9 @@ private:
     // tab where the rule says so, and returns the sample strip's hint.
     QString MatchDefinedColor(ColorValue v);
     ColorValue EditRowColor(quint8 a, quint8 b, quint8 c) const;
+    // The sample strip in the colour shown, with its hint.
+    void ShowSample(ColorValue shown, const QString &hint);
+    void NotifyChange();
 
     // Set while the panel exists, wherever it is.
     QPointer<QWidget> FPanelGuard;
@@ -155,10 +175,11 @@ private:
     bool FEditAllowed = true;
     bool FCustomColor = true;
     bool FNotify = false;
-    std::array<TIntEdit *, 3> FEdits;
-    std::array<QSlider *, 3> FTrackBars;
-    std::array<QLabel *, 3> FLabels;
-    std::array<TmShape *, 3> FShadows;
+    std::array<TmShape *, 16> FBaseColors{};
+    std::array<TIntEdit *, 3> FEdits{};
+    std::array<QSlider *, 3> FTrackBars{};
+    std::array<QLabel *, 3> FLabels{};
+    std::array<TmShape *, 3> FShadows{};
 
     // A pick is in progress from the press on ImgPicker to the release.
     bool FPicking = false;

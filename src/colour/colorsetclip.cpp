@@ -17,15 +17,12 @@
 namespace sorvak {
 
 namespace {
-constexpr int kCopyDecimal = 0;
-constexpr int kCopyHex = 1;
-constexpr int kCopyPicture = 2;
 constexpr QSize kCopyPictureSize(100, 50);
 
-QAction *CopyItem(QMenu *menu, const QString &caption, int kind)
+QAction *CopyItem(QMenu *menu, const QString &caption, TCopyKind kind)
 {
     QAction *item = menu->addAction(caption);
-    item->setData(kind);
+    item->setData(int(kind));
     return item;
 }
 
@@ -59,7 +56,7 @@ void TFormColorSet::BuildSampleMenus()
     // The captions are fixed: the host's own texts, not the language table's.
     PopupColor1 = new QMenu(this);
     PopupColor1->setObjectName(QStringLiteral("PopupColor1"));
-    pmCopyColor = CopyItem(PopupColor1, QStringLiteral("Színkód tárolása"), kCopyDecimal);
+    pmCopyColor = CopyItem(PopupColor1, QStringLiteral("Színkód tárolása"), TCopyKind::Decimal);
     pmCopyColor->setObjectName(QStringLiteral("pmCopyColor"));
     pmPasteColor = PopupColor1->addAction(QStringLiteral("Színkód visszaállítása"));
     pmPasteColor->setObjectName(QStringLiteral("pmPasteColor"));
@@ -68,11 +65,11 @@ void TFormColorSet::BuildSampleMenus()
     PopupColor2->setObjectName(QStringLiteral("PopupColor2"));
     MenuItem1 = PopupColor2->addMenu(QStringLiteral("Vágólapra másolás"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    MenuItem2 = CopyItem(MenuItem1, QStringLiteral("Decimális számként"), kCopyDecimal);
+    MenuItem2 = CopyItem(MenuItem1, QStringLiteral("Decimális számként"), TCopyKind::Decimal);
     MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
-    MenuItem3 = CopyItem(MenuItem1, QStringLiteral("Hexadecimális számként"), kCopyHex);
+    MenuItem3 = CopyItem(MenuItem1, QStringLiteral("Hexadecimális számként"), TCopyKind::Hex);
     MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
-    MenuItem4 = CopyItem(MenuItem1, QStringLiteral("Minta bitképként"), kCopyPicture);
+    MenuItem4 = CopyItem(MenuItem1, QStringLiteral("Minta bitképként"), TCopyKind::Picture);
     MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
     MenuItem5 = PopupColor2->addAction(QStringLiteral("Beillesztés a vágólapról"));
     MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
@@ -110,7 +107,7 @@ void TFormColorSet::ImgSampleMouseDown(Qt::MouseButton, Qt::KeyboardModifiers Sh
 bool TFormColorSet::ImgSampleKey(QKeyEvent *Key)
 {
     if (Key->matches(QKeySequence::Copy)) {
-        CopyColor(kCopyHex);
+        CopyColor(TCopyKind::Hex);
         return true;
     }
     if (Key->matches(QKeySequence::Paste)) {
@@ -132,16 +129,16 @@ void TFormColorSet::ImgSampleDblClick()
     if (FSampleShift.testFlag(Qt::ControlModifier))
         PasteColor();
     else if (FSampleShift.testFlag(Qt::AltModifier))
-        CopyColor(kCopyDecimal);
+        CopyColor(TCopyKind::Decimal);
     else if (FSampleShift.testFlag(Qt::ShiftModifier))
-        CopyColor(kCopyPicture);
+        CopyColor(TCopyKind::Picture);
     else
-        CopyColor(kCopyHex);
+        CopyColor(TCopyKind::Hex);
 }
 
 void TFormColorSet::pmCopyColorClick(QAction *Sender)
 {
-    CopyColor(Sender->data().toInt());
+    CopyColor(TCopyKind(Sender->data().toInt()));
 }
 
 void TFormColorSet::pmPasteColorClick()
@@ -149,7 +146,7 @@ void TFormColorSet::pmPasteColorClick()
     PasteColor();
 }
 
-void TFormColorSet::CopyColor(int Kind)
+void TFormColorSet::CopyColor(TCopyKind Kind)
 {
     if (PrivateStoreMode()) {
         FStoredColor = FColor;
@@ -159,13 +156,13 @@ void TFormColorSet::CopyColor(int Kind)
     // the list does not hold; the codes copied are its two halves.
     QClipboard *clipboard = QGuiApplication::clipboard();
     switch (Kind) {
-    case kCopyDecimal:
+    case TCopyKind::Decimal:
         clipboard->setText(TrimBlanks(ExtractField(SampleHint(), 2, u'=')).toString());
         break;
-    case kCopyHex:
+    case TCopyKind::Hex:
         clipboard->setText(TrimBlanks(ExtractField(SampleHint(), 1, u'=')).toString());
         break;
-    case kCopyPicture: {
+    case TCopyKind::Picture: {
         QImage picture(kCopyPictureSize, QImage::Format_RGB888);
         picture.fill(QColorFromRGB(DisplayRGB(FColor, FColorList)));
         clipboard->setImage(picture);

@@ -51,7 +51,7 @@ void TFormColorSet::PickAt(QPoint Pos)
     FPickColor = *pixel;
     FPickRead = true;
     FColor = FPickColor;
-    SyncColor(mColor);
+    SyncFromColor();
 }
 
 void TFormColorSet::ImgPickerMouseUp(Qt::KeyboardModifiers Shift)
@@ -64,7 +64,7 @@ void TFormColorSet::ImgPickerMouseUp(Qt::KeyboardModifiers Shift)
         FColor = FPickStartColor;
     else if (FPickRead)
         FColor = FPickColor;
-    SyncColor(mColor);
+    SyncFromColor();
 }
 
 } // namespace sorvak

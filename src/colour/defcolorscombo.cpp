@@ -7,10 +7,10 @@ TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
 {
     SetItemHeight(kDefColorItemHeight);
     setMaxVisibleItems(20);
-    OnDrawItem = [this](QPainter &p, int i, const QRect &r, QStyle::State state) {
+    connect(this, &TmOwnerDrawCombo::OnDrawItem, this, [this](QPainter &p, int i, const QRect &r, QStyle::State state) {
         DrawDefColorEntry(p, r, itemText(i), EntryKind(i), state.testFlag(QStyle::State_Selected), palette(), font(),
                           FColors);
-    };
+    });
 }
 
 void TmDefColorsCombo::SetColorList(const TColorList *colors)

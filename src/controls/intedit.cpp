@@ -75,8 +75,8 @@ TIntEdit::TIntEdit(QWidget *parent)
     FSpinButton->setObjectName(QStringLiteral("SpinButton"));
     FSpinButton->SetBounds(0, 0, 15, 16);
     FSpinButton->SetFocusControl(this);
-    FSpinButton->OnUpClick = [this](QObject *) { StepUp(); };
-    FSpinButton->OnDownClick = [this](QObject *) { StepDown(); };
+    connect(FSpinButton, &TmSpinBtn::OnUpClick, this, &TIntEdit::StepUp);
+    connect(FSpinButton, &TmSpinBtn::OnDownClick, this, &TIntEdit::StepDown);
     FSpinButton->show();
     setText(QStringLiteral("0"));
     setFrame(false);

@@ -14,8 +14,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (FCombo->OnDrawItem)
-            FCombo->OnDrawItem(*painter, index.row(), option.rect, option.state);
+        emit FCombo->OnDrawItem(*painter, index.row(), option.rect, option.state);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -49,7 +48,7 @@ void TmOwnerDrawCombo::paintEvent(QPaintEvent *)
     opt.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
     const int i = currentIndex();
-    if (i < 0 || !OnDrawItem)
+    if (i < 0)
         return;
     // The entry keeps its own height, centred in the edit field.
     QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
@@ -58,7 +57,7 @@ void TmOwnerDrawCombo::paintEvent(QPaintEvent *)
     QStyle::State state = opt.state & QStyle::State_Enabled;
     if (hasFocus())
         state |= QStyle::State_Selected;
-    OnDrawItem(painter, i, r, state);
+    emit OnDrawItem(painter, i, r, state);
 }
 
 } // namespace sorvak

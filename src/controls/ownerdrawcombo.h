@@ -3,7 +3,6 @@
 // and are drawn by its owner, in the open list and in the closed box alike.
 #include <QComboBox>
 #include <QStyle>
-#include <functional>
 
 namespace sorvak {
 
@@ -19,7 +18,8 @@ public:
     // Draws entry Index into Rect. State holds State_Enabled while the list is
     // enabled and State_Selected for the highlighted entry of the open list and
     // for the closed box's entry while the box has the focus.
-    std::function<void(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State)> OnDrawItem;
+signals:
+    void OnDrawItem(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -24,8 +24,8 @@ TmTimerSBtn *TmSpinBtn::MakeHalf(const char *name)
 {
     auto *half = new TmTimerSBtn(this);
     half->setObjectName(QLatin1String(name));
-    half->OnClick = [this](TmTimerSBtn *sender) { HalfClicked(sender); };
-    half->OnMouseDown = [this](TmTimerSBtn *sender, Qt::MouseButton button) { HalfMouseDown(sender, button); };
+    connect(half, &TmTimerSBtn::OnClick, this, &TmSpinBtn::HalfClicked);
+    connect(half, &TmTimerSBtn::OnMouseDown, this, &TmSpinBtn::HalfMouseDown);
     half->setEnabled(true);
     half->SetRepeatFlags(TmTimerSBtn::AllowRepeat);
     half->show();
@@ -191,12 +191,10 @@ void TmSpinBtn::HalfMouseDown(TmTimerSBtn *sender, Qt::MouseButton button)
 
 void TmSpinBtn::HalfClicked(TmTimerSBtn *sender)
 {
-    if (sender == FUpHalf) {
-        if (OnUpClick)
-            OnUpClick(this);
-    } else if (OnDownClick) {
-        OnDownClick(this);
-    }
+    if (sender == FUpHalf)
+        emit OnUpClick(this);
+    else
+        emit OnDownClick(this);
 }
 
 } // namespace sorvak

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 namespace sorvak {
 
@@ -46,11 +45,12 @@ public:
     // The layout of the halves for a size; the width may grow to 15.
     void FitHalves(int &width, int &height);
 
-    // Raised with the spin button as sender.
-    std::function<void(QObject *sender)> OnUpClick;
-    std::function<void(QObject *sender)> OnDownClick;
-
     QSize sizeHint() const override;
+
+signals:
+    // Raised with the spin button as sender.
+    void OnUpClick(QObject *sender);
+    void OnDownClick(QObject *sender);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -44,8 +44,7 @@ void TmTimerSBtn::SetNumGlyphs(int count)
 
 void TmTimerSBtn::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    emit OnClick(this);
 }
 
 void TmTimerSBtn::RepeatTick()
@@ -133,8 +132,7 @@ void TmTimerSBtn::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (event->button() == Qt::LeftButton && isDown())
         FHoldsMouse = true;
-    if (OnMouseDown)
-        OnMouseDown(this, event->button());
+    emit OnMouseDown(this, event->button());
     if (FRepeatFlags.testFlag(AllowRepeat)) {
         if (!FRepeatTimer) {
             FRepeatTimer = new QTimer(this);

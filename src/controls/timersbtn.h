@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <array>
-#include <functional>
 
 class QTimer;
 
@@ -48,10 +47,12 @@ public:
     // stops the timer, so a failing handler is not called again and again.
     void RepeatTick();
 
-    std::function<void(TmTimerSBtn *sender)> OnClick;
-    std::function<void(TmTimerSBtn *sender, Qt::MouseButton button)> OnMouseDown;
-
     QSize sizeHint() const override;
+
+signals:
+    void OnClick(sorvak::TmTimerSBtn *sender);
+    // Any button's press, after the half has gone down for the left one.
+    void OnMouseDown(sorvak::TmTimerSBtn *sender, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -72,6 +72,7 @@ TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, QWidget *parent)
     ErrorReport = [this](const QString &text) { ShowErrorReport(this, text); };
     HelpRequest = OpenHelpFile;
     BuildWindow();
+    BuildPageTable();
     try {
         FormCreate();
     } catch (...) {
@@ -87,6 +88,13 @@ TFormStyleEditor::~TFormStyleEditor()
 {
     FormClose();
     FormDestroy();
+    // The controls go while the window is still whole: what they signal on
+    // the way out reaches handlers that find the colour dialog gone and do
+    // nothing, rather than a window already half taken down.
+    delete Panel2;
+    Panel2 = nullptr;
+    delete Panel1;
+    Panel1 = nullptr;
 }
 
 void TFormStyleEditor::BuildWindow()
@@ -228,7 +236,7 @@ void TFormStyleEditor::FormCreate()
     csID->SetValue(0);
     fsID->SetValue(0);
     psID->SetValue(0);
-    for (TmTagImage *image : {ImgCol1, ImgCol2, ImgCol3, ImgCol4, ImgSample}) {
+    for (TmImage *image : {ImgCol1, ImgCol2, ImgCol3, ImgCol4, ImgSample}) {
         QImage bitmap(image->size(), QImage::Format_RGB32);
         bitmap.fill(Qt::white);
         image->SetPicture(bitmap);
@@ -307,7 +315,7 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
         FormActivate();
         // The keyboard starts in the shown page's number box, not on a button
         // of the right-hand panel that would save or discard at a key press.
-        PageIdBox()->setFocus(Qt::OtherFocusReason);
+        CurrentPage().IdBox->setFocus(Qt::OtherFocusReason);
         if (QScreen *screen = this->screen())
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
@@ -335,7 +343,6 @@ void TFormStyleEditor::FormActivate()
     if (!FColorSet)
         return;
     PageControl1Change();
-    FColorSet->OnColorChange = [this](ColorValue c) { ColorSetChange(c); };
     QWidget *panel = FColorSet->PanelColorSet;
     panel->setGeometry(10, panel->y(), gbColor->width() - 15, panel->height());
     StoreChanges = true;
@@ -354,7 +361,6 @@ void TFormStyleEditor::FormClose()
     FClosed = true;
     if (FColorSet) {
         FColorSet->PanelColorSet->setParent(FColorSet.get());
-        FColorSet->OnColorChange = nullptr;
         FColorSet.reset();
     }
     if (SharedStr())
@@ -398,11 +404,10 @@ void TFormStyleEditor::ImageLogoClick()
 int TFormStyleEditor::HelpContext() const
 {
     const QWidget *focus = QApplication::focusWidget();
-    if (focus && TabSheetFont->isAncestorOf(focus))
-        return 2010;
-    if (focus && TabSheetPar->isAncestorOf(focus))
-        return 2020;
-    return 2000;
+    for (const TPage &page : FPages)
+        if (focus && page.Sheet->isAncestorOf(focus))
+            return page.HelpContext;
+    return FPages[0].HelpContext;
 }
 
 void TFormStyleEditor::LoadTexts()
@@ -464,6 +469,9 @@ void TFormStyleEditor::LoadTexts()
     Shape7->setToolTip(QStringLiteral("számérték képpontban"));
 
     Memo->setPlainText(SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n'));
+    FFontView.First = LangText(Txt::SampleNormalAnd) + u' ';
+    FFontView.Second = LangText(Txt::SampleActive) + u' ';
+    FFontView.Third = LangText(Txt::SampleText);
 
     psAlign->clear();
     psAlign->addItem(LangText(Txt::AlignLeft));

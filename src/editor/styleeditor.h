@@ -5,13 +5,15 @@
 // pages, and on OK writes them back. Every change in a page control goes into
 // the current record at once; StoreChanges is off while a page is filled.
 #include "colour/colorset.h"
-#include "editor/charsetcombo.h"
+#include "controls/ownerdrawcombo.h"
 #include "editor/editorstart.h"
+#include "editor/fontview.h"
+#include "editor/pagelist.h"
 #include "editor/samplelayout.h"
-#include "editor/tagimage.h"
 #include "style/stylerecords.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,7 +56,7 @@ public:
     // The help context of the focused control's page (2000, 2010 or 2020).
     int HelpContext() const;
 
-    // Page switching and the style commands.
+    // Page switching and the style commands; each works on the page shown.
     void PageControl1Change();
     void UpdateButtons();
     void UpdateIdHint();
@@ -66,7 +68,9 @@ public:
     // Colour page.
     void csIDChange();
     void csSNameChange();
+    // A colour of the colour panel: into the shown page's record.
     void ColorSetChange(ColorValue Colour);
+    void csColorChange(ColorValue Colour);
 
     // Font page.
     void fsIDChange();
@@ -75,8 +79,12 @@ public:
     void FontStyleChange();
     void rbColorClick();
     void ieOffsChange();
+    void fsColorChange(ColorValue Colour);
+    // Shows a colour in slot Index (1 normal, 2 active, 3 shadow, 4
+    // background) and in the colour panel, unless it came from there.
     void ShowFontColor(int Index, ColorValue Colour);
     void SelectCharset();
+    // The window's height for the page shown, and the sample's font.
     void AdjustLayout();
     void coCharsetDrawItem(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State);
 
@@ -95,6 +103,8 @@ public:
     bool StoreChanges = false;
     bool FromDialog = false;
     QString StyleFileName;
+    // What the font page shows; its slots and sample are painted from it.
+    const TFontView &FontView() const { return FFontView; }
     qint32 HostWindow = 0;
     qint32 LinkNumber = 0;
     QString HelpFile;
@@ -113,38 +123,44 @@ public:
     // the file through the desktop when it exists, unless a test puts its own.
     std::function<void(const QString &helpFile, int context)> HelpRequest;
 
-    // Controls, named as their object names.
-    QWidget *Panel1, *Panel2;
-    TmImage *ImageLogo;
-    QToolButton *btnDelete, *btnNewStyle, *btnOk, *btnCancel;
-    QTabWidget *PageControl1;
-    QWidget *TabSheetColor, *TabSheetFont, *TabSheetPar;
-    QPlainTextEdit *Memo;
+    // Controls, named as their object names. Event filters already run
+    // while the window is built, so every pointer starts as null.
+    QWidget *Panel1 = nullptr, *Panel2 = nullptr;
+    TmImage *ImageLogo = nullptr;
+    QToolButton *btnDelete = nullptr, *btnNewStyle = nullptr, *btnOk = nullptr, *btnCancel = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheetColor = nullptr, *TabSheetFont = nullptr, *TabSheetPar = nullptr;
+    QPlainTextEdit *Memo = nullptr;
 
-    QGroupBox *GroupBox1, *gbColor;
-    QLabel *Label16, *Label17;
-    TIntEdit *csID;
-    QLineEdit *csSName;
-    TmShape *Shape12, *shcSName;
+    QGroupBox *GroupBox1 = nullptr, *gbColor = nullptr;
+    QLabel *Label16 = nullptr, *Label17 = nullptr;
+    TIntEdit *csID = nullptr;
+    QLineEdit *csSName = nullptr;
+    TmShape *Shape12 = nullptr, *shcSName = nullptr;
 
-    QGroupBox *GroupBox5, *gbFont1;
-    QLabel *Label11, *Label12, *Label14, *Label19, *Label15, *Label18;
-    TIntEdit *fsID, *fsSize, *ieOffX, *ieOffY;
-    QLineEdit *fsSName;
-    TmShape *Shape8, *shfSName, *shOffx, *shOffy;
-    QComboBox *fsName;
-    TmCharsetCombo *coCharset;
-    QRadioButton *rbFontCol1, *rbFontCol2, *rbFontCol3, *rbFontCol4;
-    QCheckBox *cbBold, *cbItalic, *cbUnderline, *cbABold, *cbAItalic, *cbAUnderline;
-    TmTagImage *ImgCol1, *ImgCol2, *ImgCol3, *ImgCol4, *ImgSample;
+    QGroupBox *GroupBox5 = nullptr, *gbFont1 = nullptr;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label14 = nullptr, *Label19 = nullptr, *Label15 = nullptr,
+           *Label18 = nullptr;
+    TIntEdit *fsID = nullptr, *fsSize = nullptr, *ieOffX = nullptr, *ieOffY = nullptr;
+    QLineEdit *fsSName = nullptr;
+    TmShape *Shape8 = nullptr, *shfSName = nullptr, *shOffx = nullptr, *shOffy = nullptr;
+    QComboBox *fsName = nullptr;
+    TmOwnerDrawCombo *coCharset = nullptr;
+    QRadioButton *rbFontCol1 = nullptr, *rbFontCol2 = nullptr, *rbFontCol3 = nullptr, *rbFontCol4 = nullptr;
+    QCheckBox *cbBold = nullptr, *cbItalic = nullptr, *cbUnderline = nullptr, *cbABold = nullptr,
+              *cbAItalic = nullptr, *cbAUnderline = nullptr;
+    TmImage *ImgCol1 = nullptr, *ImgCol2 = nullptr, *ImgCol3 = nullptr, *ImgCol4 = nullptr, *ImgSample = nullptr;
 
-    QGroupBox *GroupBox4, *gbPar1, *gbPar2, *gbPar3;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label13,
-        *Label20;
-    TIntEdit *psID, *psSpBefore, *psSpAfter, *psMargLeft, *psMargRight, *psLineGap, *psCharGap, *psFirstLeft;
-    QLineEdit *pssName, *psTabs;
-    TmShape *Shape1, *shpsName, *Shape2, *Shape3, *Shape4, *Shape5, *Shape6, *Shape7, *Shape9;
-    QComboBox *psAlign, *coFontSName;
+    QGroupBox *GroupBox4 = nullptr, *gbPar1 = nullptr, *gbPar2 = nullptr, *gbPar3 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label13 = nullptr, *Label20 = nullptr;
+    TIntEdit *psID = nullptr, *psSpBefore = nullptr, *psSpAfter = nullptr, *psMargLeft = nullptr,
+             *psMargRight = nullptr, *psLineGap = nullptr, *psCharGap = nullptr, *psFirstLeft = nullptr;
+    QLineEdit *pssName = nullptr, *psTabs = nullptr;
+    TmShape *Shape1 = nullptr, *shpsName = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr,
+            *Shape5 = nullptr, *Shape6 = nullptr, *Shape7 = nullptr, *Shape9 = nullptr;
+    QComboBox *psAlign = nullptr, *coFontSName = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -157,21 +173,51 @@ private:
     void BuildColorPage();
     void BuildFontPage();
     void BuildParPage();
+    void BuildPageTable();
     void ConnectEvents();
     void EnterColorPage();
     void EnterFontPage();
     void EnterParPage();
+    // The font page's controls from the current font style, or its
+    // placeholders when the number is not defined.
+    void FillFontPage();
+    void AdjustColorLayout();
+    void AdjustFontLayout();
+    void AdjustParLayout();
     void TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts);
     void ReadStyleFile(QStringList &lines);
     void FillFontList(const std::optional<QStringList> &hostFonts);
     void ParseStyles(const QStringList &lines);
     void SetClientHeight(int height);
     void FocusWindowChanged(QWindow *window);
-    // The active page's identifier box, name edit, kind letter and list size.
-    TIntEdit *PageIdBox() const;
-    QLineEdit *PageNameEdit() const;
-    TmTagImage *SlotImage(int index) const;
+    TmImage *SlotImage(int index) const;
+    // The colour slot whose radio button is checked.
+    TFontView::Slot CheckedSlot() const;
     void PaintSample();
+
+    // One page of the window: what the commands of the right-hand panel and
+    // the colour panel work on while it is shown.
+    struct TPage
+    {
+        QWidget *Sheet = nullptr;
+        TIntEdit *IdBox = nullptr;
+        QLineEdit *NameEdit = nullptr;
+        QChar Letter;
+        // The lowest number the delete button takes (font and paragraph
+        // style 0 stay).
+        int FirstDeletable = 0;
+        // The help context of a control on the page.
+        int HelpContext = 0;
+        std::unique_ptr<TPageList> List;
+        void (TFormStyleEditor::*Enter)() = nullptr;
+        void (TFormStyleEditor::*IdChange)() = nullptr;
+        void (TFormStyleEditor::*Layout)() = nullptr;
+        // Where a colour of the colour panel goes; null on a page without one.
+        void (TFormStyleEditor::*ColorChange)(ColorValue) = nullptr;
+    };
+    // The page shown (the page control always holds the three).
+    const TPage &CurrentPage() const;
+    std::array<TPage, 3> FPages;
 
     // While a page is filled the sample is painted once, at the end, instead
     // of at every colour and font set on the way.
@@ -190,6 +236,7 @@ private:
     bool FSamplePending = false;
 
     TEditorStart FStart;
+    TFontView FFontView;
     TSampleLayout FSampleLayout;
     std::unique_ptr<TFormColorSet> FColorSet;
     bool FActivated = false;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -40,7 +41,6 @@ void TFormStyleEditor::EnterColorPage()
     panel->show();
     FColorSet->TabColorSystem->setCurrentIndex(0);
     FColorSet->ImgSample->setVisible(true);
-    FColorSet->OnColorChange = [this](ColorValue c) { ColorSetChange(c); };
     FColorSet->coDefColors->setEnabled(false);
     FColorSet->coDefColors->setCurrentIndex(-1);
     csIDChange();
@@ -51,8 +51,8 @@ void TFormStyleEditor::csIDChange()
 {
     if (!FColorSet)
         return;
-    const bool saved = StoreChanges;
-    StoreChanges = false;
+    // Filling the page from the record is no change of the user's.
+    const QScopedValueRollback fill(StoreChanges, false);
     ColorValue c = 0;
     CurColor = ColorList.at(csID->Value());
     if (CurColor) {
@@ -68,7 +68,6 @@ void TFormStyleEditor::csIDChange()
     shcSName->setVisible(d);
     FColorSet->SetEditable(d);
     FColorSet->SetColorValue(c);
-    StoreChanges = saved;
 }
 
 void TFormStyleEditor::csSNameChange()
@@ -77,39 +76,16 @@ void TFormStyleEditor::csSNameChange()
         CurColor->SName = csSName->text();
 }
 
-void TFormStyleEditor::ColorSetChange(ColorValue Colour)
+void TFormStyleEditor::csColorChange(ColorValue Colour)
 {
-    if (!StoreChanges)
-        return;
-    FromDialog = true;
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        if (CurColor)
-            CurColor->Color = Colour;
-        break;
-    case 1:
-        // Nothing is stored while no font style is current; the slot still shows it.
-        if (rbFontCol1->isChecked()) {
-            if (CurFont)
-                CurFont->Color = Colour;
-            ShowFontColor(1, Colour);
-        } else if (rbFontCol2->isChecked()) {
-            if (CurFont)
-                CurFont->RefColor = Colour;
-            ShowFontColor(2, Colour);
-        } else if (rbFontCol3->isChecked()) {
-            if (CurFont)
-                CurFont->ShdwColor = Colour;
-            ShowFontColor(3, Colour);
-        } else {
-            if (CurFont)
-                CurFont->BkColor = Colour;
-            ShowFontColor(4, Colour);
-        }
-        break;
-    default:
-        break;
-    }
+    if (CurColor)
+        CurColor->Color = Colour;
+}
+
+void TFormStyleEditor::AdjustColorLayout()
+{
+    SetClientHeight(235);
+    Memo->resize(Memo->width(), 140);
 }
 
 } // namespace sorvak

@@ -19,196 +19,116 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace sorvak {
 
-namespace {
-// The defined numbers of a list, each after the kind letter, joined by ", ".
-template <class Rec>
-QString DefinedIds(const StyleList<Rec> &list, QChar letter)
+void TFormStyleEditor::BuildPageTable()
 {
-    QString s = LangText(Txt::DefinedIds) + QStringLiteral(" \r");
-    for (int i = 0; i < list.count(); ++i)
-        if (list.at(i))
-            s += letter + QString::number(i) + QStringLiteral(", ");
-    s.chop(2);
-    return s;
+    FPages[0] = {TabSheetColor, csID, csSName, u'C', 0, 2000,
+                 std::make_unique<TPageListOf<TColorRec>>(ColorList, CurColor, InitColorRec),
+                 &TFormStyleEditor::EnterColorPage, &TFormStyleEditor::csIDChange,
+                 &TFormStyleEditor::AdjustColorLayout, &TFormStyleEditor::csColorChange};
+    FPages[1] = {TabSheetFont, fsID, fsSName, u'F', 1, 2010,
+                 std::make_unique<TPageListOf<TFontRec>>(FontList, CurFont, InitFontRec),
+                 &TFormStyleEditor::EnterFontPage, &TFormStyleEditor::fsIDChange,
+                 &TFormStyleEditor::AdjustFontLayout, &TFormStyleEditor::fsColorChange};
+    FPages[2] = {TabSheetPar, psID, pssName, u'P', 1, 2020,
+                 std::make_unique<TPageListOf<TParStyle>>(ParList, CurPar, InitParStyle),
+                 &TFormStyleEditor::EnterParPage, &TFormStyleEditor::psIDChange,
+                 &TFormStyleEditor::AdjustParLayout, nullptr};
 }
 
-template <class Rec>
-void NewRecordAt(StyleList<Rec> &list, int v, void (*init)(Rec &))
+const TFormStyleEditor::TPage &TFormStyleEditor::CurrentPage() const
 {
-    auto rec = std::make_unique<Rec>();
-    init(*rec);
-    list.place(v, std::move(rec));
-}
-
-// Releases entry v; removes it when shift is asked or it is the last one.
-// Returns the entry count afterwards.
-template <class Rec>
-int DeleteEntry(StyleList<Rec> &list, int v, bool shift)
-{
-    list.clearAt(v);
-    if (shift || v == list.count() - 1)
-        list.removeAt(v);
-    return list.count();
-}
+    return FPages[size_t(std::clamp(PageControl1->currentIndex(), 0, int(FPages.size()) - 1))];
 }
 
 void TFormStyleEditor::ConnectEvents()
 {
-    // Every handler is off once the window has closed: the colour dialog is gone.
-    auto wire = [this](auto *sender, auto signal, void (TFormStyleEditor::*handler)()) {
-        connect(sender, signal, this, [this, handler] {
-            if (!FClosed)
-                (this->*handler)();
-        });
-    };
-    wire(btnOk, &QToolButton::clicked, &TFormStyleEditor::btnOkClick);
-    wire(btnCancel, &QToolButton::clicked, &TFormStyleEditor::btnCancelClick);
-    wire(btnNewStyle, &QToolButton::clicked, &TFormStyleEditor::btnNewStyleClick);
-    wire(btnDelete, &QToolButton::clicked, &TFormStyleEditor::btnDeleteClick);
-    wire(PageControl1, &QTabWidget::currentChanged, &TFormStyleEditor::PageControl1Change);
-    wire(csID, &QLineEdit::textChanged, &TFormStyleEditor::csIDChange);
-    wire(csSName, &QLineEdit::textChanged, &TFormStyleEditor::csSNameChange);
-    wire(fsID, &QLineEdit::textChanged, &TFormStyleEditor::fsIDChange);
-    wire(fsSName, &QLineEdit::textChanged, &TFormStyleEditor::fsSNameChange);
-    wire(fsName, &QComboBox::editTextChanged, &TFormStyleEditor::FontChange);
-    wire(fsSize, &QLineEdit::textChanged, &TFormStyleEditor::FontChange);
-    wire(coCharset, &QComboBox::activated, &TFormStyleEditor::FontChange);
+    connect(btnOk, &QToolButton::clicked, this, &TFormStyleEditor::btnOkClick);
+    connect(btnCancel, &QToolButton::clicked, this, &TFormStyleEditor::btnCancelClick);
+    connect(btnNewStyle, &QToolButton::clicked, this, &TFormStyleEditor::btnNewStyleClick);
+    connect(btnDelete, &QToolButton::clicked, this, &TFormStyleEditor::btnDeleteClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFormStyleEditor::PageControl1Change);
+    connect(csID, &QLineEdit::textChanged, this, &TFormStyleEditor::csIDChange);
+    connect(csSName, &QLineEdit::textChanged, this, &TFormStyleEditor::csSNameChange);
+    connect(fsID, &QLineEdit::textChanged, this, &TFormStyleEditor::fsIDChange);
+    connect(fsSName, &QLineEdit::textChanged, this, &TFormStyleEditor::fsSNameChange);
+    connect(fsName, &QComboBox::editTextChanged, this, &TFormStyleEditor::FontChange);
+    connect(fsSize, &QLineEdit::textChanged, this, &TFormStyleEditor::FontChange);
+    connect(coCharset, &QComboBox::activated, this, &TFormStyleEditor::FontChange);
     for (QCheckBox *box : {cbBold, cbItalic, cbUnderline, cbABold, cbAItalic, cbAUnderline})
-        wire(box, &QCheckBox::clicked, &TFormStyleEditor::FontStyleChange);
+        connect(box, &QCheckBox::clicked, this, &TFormStyleEditor::FontStyleChange);
     for (QRadioButton *button : {rbFontCol1, rbFontCol2, rbFontCol3, rbFontCol4})
-        wire(button, &QRadioButton::clicked, &TFormStyleEditor::rbColorClick);
-    wire(ieOffX, &QLineEdit::textChanged, &TFormStyleEditor::ieOffsChange);
-    wire(ieOffY, &QLineEdit::textChanged, &TFormStyleEditor::ieOffsChange);
-    wire(psID, &QLineEdit::textChanged, &TFormStyleEditor::psIDChange);
+        connect(button, &QRadioButton::clicked, this, &TFormStyleEditor::rbColorClick);
+    connect(ieOffX, &QLineEdit::textChanged, this, &TFormStyleEditor::ieOffsChange);
+    connect(ieOffY, &QLineEdit::textChanged, this, &TFormStyleEditor::ieOffsChange);
+    connect(psID, &QLineEdit::textChanged, this, &TFormStyleEditor::psIDChange);
     for (QLineEdit *edit : {pssName, static_cast<QLineEdit *>(psSpBefore), static_cast<QLineEdit *>(psSpAfter),
                             static_cast<QLineEdit *>(psMargLeft), static_cast<QLineEdit *>(psMargRight),
                             static_cast<QLineEdit *>(psFirstLeft), static_cast<QLineEdit *>(psLineGap),
                             static_cast<QLineEdit *>(psCharGap), psTabs})
-        wire(edit, &QLineEdit::textChanged, &TFormStyleEditor::ParChange);
-    wire(psAlign, &QComboBox::activated, &TFormStyleEditor::ParChange);
-    wire(coFontSName, &QComboBox::activated, &TFormStyleEditor::ParChange);
+        connect(edit, &QLineEdit::textChanged, this, &TFormStyleEditor::ParChange);
+    connect(psAlign, &QComboBox::activated, this, &TFormStyleEditor::ParChange);
+    connect(coFontSName, &QComboBox::activated, this, &TFormStyleEditor::ParChange);
+    // The colour dialog goes with FormClose, and its connection with it.
+    connect(FColorSet.get(), &TFormColorSet::OnColorChange, this, &TFormStyleEditor::ColorSetChange);
 }
 
 void TFormStyleEditor::PageControl1Change()
 {
     if (!FColorSet)
         return;
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        EnterColorPage();
-        break;
-    case 1:
-        EnterFontPage();
-        break;
-    case 2:
-        EnterParPage();
-        break;
-    default:
-        break;
-    }
+    (this->*CurrentPage().Enter)();
     UpdateIdHint();
     UpdateButtons();
 }
 
 void TFormStyleEditor::UpdateButtons()
 {
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        btnNewStyle->setEnabled(!CurColor);
-        btnDelete->setEnabled(CurColor);
-        break;
-    case 1:
-        btnNewStyle->setEnabled(!CurFont);
-        btnDelete->setEnabled(CurFont && fsID->Value() > 0);
-        break;
-    case 2:
-        btnNewStyle->setEnabled(!CurPar);
-        btnDelete->setEnabled(CurPar && psID->Value() > 0);
-        break;
-    default:
-        break;
-    }
-}
-
-TIntEdit *TFormStyleEditor::PageIdBox() const
-{
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        return csID;
-    case 1:
-        return fsID;
-    default:
-        return psID;
-    }
-}
-
-QLineEdit *TFormStyleEditor::PageNameEdit() const
-{
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        return csSName;
-    case 1:
-        return fsSName;
-    default:
-        return pssName;
-    }
+    const TPage &page = CurrentPage();
+    const bool current = page.List->HasCurrent();
+    btnNewStyle->setEnabled(!current);
+    btnDelete->setEnabled(current && page.IdBox->Value() >= page.FirstDeletable);
 }
 
 void TFormStyleEditor::UpdateIdHint()
 {
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        SetHint(csID, DefinedIds(ColorList, u'C'));
-        break;
-    case 1:
-        SetHint(fsID, DefinedIds(FontList, u'F'));
-        break;
-    case 2:
-        SetHint(psID, DefinedIds(ParList, u'P'));
-        break;
-    default:
-        break;
-    }
+    const TPage &page = CurrentPage();
+    SetHint(page.IdBox, DefinedIdsHint(LangText(Txt::DefinedIds), *page.List, page.Letter));
+}
+
+void TFormStyleEditor::AdjustLayout()
+{
+    (this->*CurrentPage().Layout)();
+}
+
+void TFormStyleEditor::ColorSetChange(ColorValue Colour)
+{
+    if (!StoreChanges)
+        return;
+    FromDialog = true;
+    if (const auto change = CurrentPage().ColorChange)
+        (this->*change)(Colour);
 }
 
 void TFormStyleEditor::btnNewStyleClick()
 {
-    const int v = PageIdBox()->Value();
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        NewRecordAt(ColorList, v, InitColorRec);
-        CurColor = ColorList.at(v);
-        csIDChange();
-        break;
-    case 1:
-        NewRecordAt(FontList, v, InitFontRec);
-        CurFont = FontList.at(v);
-        fsIDChange();
-        break;
-    case 2:
-        NewRecordAt(ParList, v, InitParStyle);
-        CurPar = ParList.at(v);
-        psIDChange();
-        break;
-    default:
-        return;
-    }
-    if (QLineEdit *name = PageNameEdit(); name->isEnabled() && name->isVisible())
-        name->setFocus();
+    const TPage &page = CurrentPage();
+    page.List->NewAt(page.IdBox->Value());
+    (this->*page.IdChange)();
+    if (page.NameEdit->isEnabled() && page.NameEdit->isVisible())
+        page.NameEdit->setFocus();
     UpdateIdHint();
     UpdateButtons();
 }
 
 void TFormStyleEditor::btnDeleteClick()
 {
-    const int page = PageControl1->currentIndex();
-    TIntEdit *box = PageIdBox();
-    const int v = box->Value();
-    const int count = page == 0 ? ColorList.count() : page == 1 ? FontList.count() : ParList.count();
-    const bool later = v < count - 1;
+    const TPage &page = CurrentPage();
+    const int v = page.IdBox->Value();
+    const bool later = v < page.List->Count() - 1;
     bool shift = false;
     if (later) {
         const int answer =
@@ -220,37 +140,11 @@ void TFormStyleEditor::btnDeleteClick()
         else if (answer != IDNO)
             return;
     }
-    int remaining = 0;
     // The current record goes with its entry.
-    switch (page) {
-    case 0:
-        CurColor = nullptr;
-        remaining = DeleteEntry(ColorList, v, shift);
-        break;
-    case 1:
-        CurFont = nullptr;
-        remaining = DeleteEntry(FontList, v, shift);
-        break;
-    case 2:
-        CurPar = nullptr;
-        remaining = DeleteEntry(ParList, v, shift);
-        break;
-    default:
-        return;
-    }
+    const int remaining = page.List->DeleteAt(v, shift);
     if (v >= remaining)
-        box->SetValue(v - 1);
-    switch (page) {
-    case 0:
-        csIDChange();
-        break;
-    case 1:
-        fsIDChange();
-        break;
-    default:
-        psIDChange();
-        break;
-    }
+        page.IdBox->SetValue(v - 1);
+    (this->*page.IdChange)();
     UpdateIdHint();
     UpdateButtons();
 }

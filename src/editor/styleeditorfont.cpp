@@ -7,6 +7,7 @@
 #include "colour/qcolorvalue.h"
 #include "controls/intedit.h"
 #include "controls/pixelfill.h"
+#include "editor/cp1250validator.h"
 #include "editor/formbuilder.h"
 #include "editor/textedit.h"
 #include "lang/langtexts.h"
@@ -19,10 +20,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include "editor/cp1250validator.h"
 
 namespace sorvak {
 
@@ -30,13 +30,28 @@ namespace {
 constexpr qsizetype kMaxEntryText = 255;
 
 // The character set number before the first "=" of an entry; nothing when
-// the text holds no "=".
-std::optional<std::optional<qint32>> EntryCharset(const QString &text)
+// the text holds no "=" or no number before it.
+std::optional<qint32> EntryCharset(const QString &text)
 {
     const qsizetype eq = text.indexOf(u'=');
     if (eq < 0)
         return std::nullopt;
     return ParseInt(QStringView(text).left(eq));
+}
+
+// The record's field that a colour slot shows.
+ColorValue &SlotField(TFontRec &font, TFontView::Slot slot)
+{
+    switch (slot) {
+    case TFontView::Normal:
+        return font.Color;
+    case TFontView::Active:
+        return font.RefColor;
+    case TFontView::Shadow:
+        return font.ShdwColor;
+    default:
+        return font.BkColor;
+    }
 }
 }
 
@@ -64,11 +79,11 @@ void TFormStyleEditor::BuildFontPage()
     fsName->setGeometry(10, 40, 137, 23);
     fsName->setValidator(new TCp1250Validator(fsName));
     fsName->lineEdit()->setMaxLength(255);
-    coCharset = new TmCharsetCombo(gbFont1);
+    coCharset = new TmOwnerDrawCombo(gbFont1);
     coCharset->setMaxVisibleItems(19);
     coCharset->setObjectName(QStringLiteral("coCharset"));
     coCharset->setGeometry(155, 40, 155, 23);
-    coCharset->OnDrawItem = [this](QPainter &p, int i, const QRect &r, QStyle::State s) { coCharsetDrawItem(p, i, r, s); };
+    connect(coCharset, &TmOwnerDrawCombo::OnDrawItem, this, &TFormStyleEditor::coCharsetDrawItem);
     fsSize = NewIntEdit(gbFont1, "fsSize", QRect(318, 40, 40, 23), 1, 999);
     fsSize->SetValue(10);
     Label14->setBuddy(fsName);
@@ -89,10 +104,10 @@ void TFormStyleEditor::BuildFontPage()
     for (QCheckBox *hidden : {cbABold, cbAItalic, cbAUnderline})
         hidden->setVisible(false);
 
-    TmTagImage **slotImages[4] = {&ImgCol1, &ImgCol2, &ImgCol3, &ImgCol4};
+    TmImage **slotImages[4] = {&ImgCol1, &ImgCol2, &ImgCol3, &ImgCol4};
     const int slotTops[4] = {70, 94, 118, 143};
     for (int i = 0; i < 4; ++i) {
-        auto *image = new TmTagImage(gbFont1);
+        auto *image = new TmImage(gbFont1);
         image->setObjectName(QStringLiteral("ImgCol%1").arg(i + 1));
         image->setGeometry(318, slotTops[i], 40, 20);
         *slotImages[i] = image;
@@ -104,8 +119,10 @@ void TFormStyleEditor::BuildFontPage()
     shOffx = NewShadow(gbFont1, "shOffx", ieOffX);
     shOffy = NewShadow(gbFont1, "shOffy", ieOffY);
     Label18->setBuddy(ieOffX);
+    FFontView.ShadowX = ieOffX->Value();
+    FFontView.ShadowY = ieOffY->Value();
 
-    ImgSample = new TmTagImage(gbFont1);
+    ImgSample = new TmImage(gbFont1);
     ImgSample->setObjectName(QStringLiteral("ImgSample"));
     ImgSample->setGeometry(10, 289, 353, 20);
 }
@@ -148,8 +165,17 @@ void TFormStyleEditor::fsIDChange()
     if (!FColorSet)
         return;
     const TSampleHold hold(*this);
-    const bool saved = StoreChanges;
-    StoreChanges = false;
+    {
+        // Filling the page from the record is no change of the user's.
+        const QScopedValueRollback fill(StoreChanges, false);
+        FillFontPage();
+    }
+    AdjustLayout();
+    rbColorClick();
+}
+
+void TFormStyleEditor::FillFontPage()
+{
     CurFont = FontList.at(fsID->Value());
     if (CurFont) {
         fsSName->setText(CurFont->SName);
@@ -186,14 +212,8 @@ void TFormStyleEditor::fsIDChange()
         ShowFontColor(3, 0x808080);
         ShowFontColor(2, 0x0000FF);
         ShowFontColor(1, 0);
-        ColorValue placeholder = 0xFFFFFF;
-        if (rbFontCol1->isChecked())
-            placeholder = 0;
-        else if (rbFontCol2->isChecked())
-            placeholder = 0x0000FF;
-        else if (rbFontCol3->isChecked())
-            placeholder = 0x808080;
-        FColorSet->SetColorValue(placeholder);
+        // The panel shows the placeholder of the slot chosen.
+        FColorSet->SetColorValue(FFontView.Colors[CheckedSlot()]);
     }
     UpdateButtons();
     const bool d = !btnNewStyle->isEnabled();
@@ -202,9 +222,6 @@ void TFormStyleEditor::fsIDChange()
     FColorSet->SetEditable(d);
     Memo->setVisible(!d);
     rbFontCol1->setChecked(true);
-    StoreChanges = saved;
-    AdjustLayout();
-    rbColorClick();
 }
 
 void TFormStyleEditor::SelectCharset()
@@ -213,10 +230,9 @@ void TFormStyleEditor::SelectCharset()
     if (!CurFont)
         return;
     for (int i = 0; i < coCharset->count(); ++i) {
-        const auto number = EntryCharset(coCharset->itemText(i));
-        if (number && *number && **number == CurFont->Charset) {
+        if (EntryCharset(coCharset->itemText(i)) == CurFont->Charset) {
             coCharset->setCurrentIndex(i);
-            coCharset->Tag = CurFont->Charset;
+            FFontView.Charset = CurFont->Charset;
             return;
         }
     }
@@ -234,11 +250,8 @@ void TFormStyleEditor::FontChange()
         return;
     CurFont->Name = fsName->currentText();
     CurFont->Size = fsSize->Value();
-    qint32 charset = 1;
-    if (const auto number = EntryCharset(coCharset->currentText()))
-        charset = number->value_or(1);
-    CurFont->Charset = quint8(charset);
-    coCharset->Tag = CurFont->Charset;
+    CurFont->Charset = quint8(EntryCharset(coCharset->currentText()).value_or(1));
+    FFontView.Charset = CurFont->Charset;
     AdjustLayout();
 }
 
@@ -265,7 +278,7 @@ void TFormStyleEditor::FontStyleChange()
     AdjustLayout();
 }
 
-TmTagImage *TFormStyleEditor::SlotImage(int index) const
+TmImage *TFormStyleEditor::SlotImage(int index) const
 {
     switch (index) {
     case 1:
@@ -281,25 +294,40 @@ TmTagImage *TFormStyleEditor::SlotImage(int index) const
     }
 }
 
+TFontView::Slot TFormStyleEditor::CheckedSlot() const
+{
+    if (rbFontCol1->isChecked())
+        return TFontView::Normal;
+    if (rbFontCol2->isChecked())
+        return TFontView::Active;
+    if (rbFontCol3->isChecked())
+        return TFontView::Shadow;
+    return TFontView::Background;
+}
+
 void TFormStyleEditor::rbColorClick()
 {
     if (!FColorSet)
         return;
-    TmTagImage *image = ImgCol4;
-    if (rbFontCol1->isChecked())
-        image = ImgCol1;
-    else if (rbFontCol2->isChecked())
-        image = ImgCol2;
-    else if (rbFontCol3->isChecked())
-        image = ImgCol3;
-    const bool saved = StoreChanges;
-    StoreChanges = false;
-    FColorSet->SetColorValue(image->Tag);
-    StoreChanges = saved;
+    // Showing the slot's colour in the panel is no change of the user's.
+    const QScopedValueRollback show(StoreChanges, false);
+    FColorSet->SetColorValue(FFontView.Colors[CheckedSlot()]);
+}
+
+void TFormStyleEditor::fsColorChange(ColorValue Colour)
+{
+    // Nothing is stored while no font style is current; the slot still shows it.
+    const TFontView::Slot slot = CheckedSlot();
+    if (CurFont)
+        SlotField(*CurFont, slot) = Colour;
+    ShowFontColor(slot + 1, Colour);
 }
 
 void TFormStyleEditor::ieOffsChange()
 {
+    // The sample follows the boxes, whoever fills them.
+    FFontView.ShadowX = ieOffX->Value();
+    FFontView.ShadowY = ieOffY->Value();
     if (!StoreChanges || !CurFont)
         return;
     CurFont->ShdwOffsX = ieOffX->Value();
@@ -309,26 +337,19 @@ void TFormStyleEditor::ieOffsChange()
 
 void TFormStyleEditor::ShowFontColor(int Index, ColorValue Colour)
 {
-    const ColorValue c = DisplayRGB(Colour, &ColorList);
-    TmTagImage *image = SlotImage(Index);
+    TmImage *image = SlotImage(Index);
     if (!image)
         return;
     if (!FromDialog && FColorSet) {
-        const bool saved = StoreChanges;
-        StoreChanges = false;
+        const QScopedValueRollback show(StoreChanges, false);
         FColorSet->SetColorValue(Colour);
-        StoreChanges = saved;
     }
     FromDialog = false;
-    image->Tag = Colour;
+    FFontView.Colors[size_t(Index - 1)] = Colour;
     QImage bitmap = image->Picture();
     if (bitmap.size() != image->size())
         bitmap = QImage(image->size(), QImage::Format_RGB32);
-    {
-        QPainter p(&bitmap);
-        FillOutline(p, bitmap.rect(), Qt::black);
-        p.fillRect(bitmap.rect().adjusted(1, 1, -1, -1), QColorFromRGB(c));
-    }
+    PaintColorSlot(bitmap, Colour, &ColorList);
     image->SetPicture(bitmap);
     PaintSample();
 }
@@ -340,61 +361,23 @@ void TFormStyleEditor::PaintSample()
         return;
     }
     FSamplePending = false;
-    const int W = ImgSample->width();
-    const int H = ImgSample->height();
-    QImage bitmap(W, H, QImage::Format_RGB32);
-    QPainter p(&bitmap);
-    // The black frame and the background inside it.
-    FillOutline(p, bitmap.rect(), Qt::black);
-    p.fillRect(1, 1, W - 2, H - 2, QColorFromRGB(DisplayRGB(ImgCol4->Tag, &ColorList)));
-    p.setClipRect(QRect(1, 1, W - 2, H - 2));
-    const QFont font = ImgSample->font();
-    p.setFont(font);
-    FSampleLayout.Prepare(font, LangText(Txt::SampleNormalAnd) + u' ', LangText(Txt::SampleActive) + u' ',
-                          LangText(Txt::SampleText));
-    // Texts are placed by their top-left corner, drawn without a background.
-    auto draw = [&](ColorValue colour, TSampleLayout::Part part, int x, int y) {
-        p.setPen(QColorFromRGB(DisplayRGB(colour, &ColorList)));
-        FSampleLayout.Draw(p, part, x, y);
-    };
-    draw(ImgCol3->Tag, TSampleLayout::Whole, 3 + ieOffX->Value(), 1 + ieOffY->Value());
-    draw(ImgCol1->Tag, TSampleLayout::First, 3, 1);
-    draw(ImgCol2->Tag, TSampleLayout::Second, 3 + FSampleLayout.FirstAdvance(), 1);
-    draw(ImgCol1->Tag, TSampleLayout::Third, 3 + FSampleLayout.FirstTwoAdvance(), 1);
-    p.end();
-    ImgSample->SetPicture(bitmap);
+    ImgSample->SetPicture(PaintFontSample(FFontView, ImgSample->size(), &ColorList, FSampleLayout));
 }
 
-void TFormStyleEditor::AdjustLayout()
+void TFormStyleEditor::AdjustFontLayout()
 {
-    switch (PageControl1->currentIndex()) {
-    case 0:
-        SetClientHeight(235);
-        Memo->resize(Memo->width(), 140);
-        break;
-    case 1: {
-        QFont font(fsName->currentText());
-        // Points at the designed 96 pixels per inch; the window is not scaled.
-        font.setPixelSize(std::max(1, MulDiv(fsSize->Value(), 4, 3)));
-        font.setBold(cbBold->isChecked());
-        font.setItalic(cbItalic->isChecked());
-        font.setUnderline(cbUnderline->isChecked());
-        // coCharset's Tag would pick the font's character set; Qt's fonts are Unicode.
-        ImgSample->setFont(font);
-        ImgSample->resize(ImgSample->width(), QFontMetrics(font).height() + 4);
-        ShowFontColor(1, ImgCol1->Tag);
-        gbFont1->resize(gbFont1->width(), ImgSample->height() + 297);
-        SetClientHeight(gbFont1->height() + 97);
-        Memo->resize(Memo->width(), gbFont1->height());
-        break;
-    }
-    case 2:
-        SetClientHeight(gbPar3->y() + gbPar3->height() + 35);
-        Memo->resize(Memo->width(), 215);
-        break;
-    default:
-        break;
-    }
+    QFont font(fsName->currentText());
+    // Points at the designed 96 pixels per inch; the window is not scaled.
+    font.setPixelSize(std::max(1, MulDiv(fsSize->Value(), 4, 3)));
+    font.setBold(cbBold->isChecked());
+    font.setItalic(cbItalic->isChecked());
+    font.setUnderline(cbUnderline->isChecked());
+    FFontView.Font = font;
+    ImgSample->resize(ImgSample->width(), QFontMetrics(font).height() + 4);
+    ShowFontColor(1, FFontView.Colors[TFontView::Normal]);
+    gbFont1->resize(gbFont1->width(), ImgSample->height() + 297);
+    SetClientHeight(gbFont1->height() + 97);
+    Memo->resize(Memo->width(), gbFont1->height());
 }
 
 void TFormStyleEditor::coCharsetDrawItem(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <cmath>
@@ -119,8 +120,8 @@ void TFormStyleEditor::EnterParPage()
 
 void TFormStyleEditor::psIDChange()
 {
-    const bool saved = StoreChanges;
-    StoreChanges = false;
+    // Filling the page from the record is no change of the user's.
+    const QScopedValueRollback fill(StoreChanges, false);
     CurPar = ParList.at(psID->Value());
     {
         // The boxes are filled from the record, which is no change of the user's.
@@ -154,7 +155,12 @@ void TFormStyleEditor::psIDChange()
     pssName->setEnabled(d);
     shpsName->setVisible(d);
     Memo->setVisible(!d);
-    StoreChanges = saved;
+}
+
+void TFormStyleEditor::AdjustParLayout()
+{
+    SetClientHeight(gbPar3->y() + gbPar3->height() + 35);
+    Memo->resize(Memo->width(), 215);
 }
 
 void TFormStyleEditor::ParChange()

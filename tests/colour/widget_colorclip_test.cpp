@@ -91,12 +91,12 @@ TEST_F(ColorClip, textCopies_codesOfEachKindAndPasteBack)
         {ColorValue(0x80000019), "", "", -1},
     };
     for (const Case &c : cases) {
-        for (const int kind : {1, 0}) {
-            SCOPED_TRACE(testing::Message() << c.color << " kind " << kind);
+        for (const TCopyKind kind : {TCopyKind::Hex, TCopyKind::Decimal}) {
+            SCOPED_TRACE(testing::Message() << c.color << " kind " << int(kind));
             dlg.TabColorSystem->setCurrentIndex(1);
             dlg.SetColorValue(c.color);
             dlg.CopyColor(kind);
-            const char *expected = kind == 1 ? c.hex : c.decimal;
+            const char *expected = kind == TCopyKind::Hex ? c.hex : c.decimal;
             EXPECT_EQ(Clip()->text(), QString::fromUtf8(expected));
             // The dialog moves away from the colour, then takes it back.
             dlg.TabColorSystem->setCurrentIndex(1);
@@ -116,7 +116,7 @@ TEST_F(ColorClip, textCopies_codesOfEachKindAndPasteBack)
     }
     // A reference pasted back selects its style's entry.
     dlg.SetColorValue(-3);
-    dlg.CopyColor(1);
+    dlg.CopyColor(TCopyKind::Hex);
     dlg.SetColorValue(0);
     dlg.PasteColor();
     EXPECT_EQ(dlg.coDefColors->currentIndex(), 4);
@@ -126,7 +126,7 @@ TEST_F(ColorClip, textCopies_codesOfEachKindAndPasteBack)
 TEST_F(ColorClip, pictureCopy_100x50OfResolvedColour)
 {
     dlg.SetColorValue(-3);
-    dlg.CopyColor(2);
+    dlg.CopyColor(TCopyKind::Picture);
     const QImage picture = Clip()->image();
     ASSERT_EQ(picture.size(), QSize(100, 50));
     EXPECT_EQ(picture.depth(), 24);
@@ -139,8 +139,8 @@ TEST_F(ColorClip, pictureCopy_100x50OfResolvedColour)
 TEST_F(ColorClip, unknownKind_copiesNothing)
 {
     dlg.SetColorValue(RGB(255, 128, 0));
-    dlg.CopyColor(3);
-    dlg.CopyColor(-1);
+    dlg.CopyColor(TCopyKind(3));
+    dlg.CopyColor(TCopyKind(-1));
     EXPECT_EQ(Clip()->text(), QStringLiteral("sentinel"));
 }
 
@@ -368,7 +368,7 @@ TEST_F(ColorClipPrivate, everyCopyStoresEveryPasteRestoresClipboardUntouched)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         dlg.SetColorValue(c.color);
-        dlg.CopyColor(c.kind);
+        dlg.CopyColor(TCopyKind(c.kind));
         EXPECT_EQ(dlg.StoredColor(), c.color);
         dlg.SetColorValue(RGB(1, 2, 3));
         dlg.TabColorSystem->setCurrentIndex(1);
@@ -398,7 +398,7 @@ TEST_F(ColorClipPrivate, modeReadAtEachUse)
     QTest::mouseRelease(dlg.ImgSample, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(dlg.SamplePopupMenu(), dlg.PopupColor1);
     dlg.SetColorValue(RGB(255, 128, 0));
-    dlg.CopyColor(1);
+    dlg.CopyColor(TCopyKind::Hex);
     EXPECT_EQ(Clip()->text(), QStringLiteral("sentinel"));
 
     SetPrivate(false);
@@ -406,7 +406,7 @@ TEST_F(ColorClipPrivate, modeReadAtEachUse)
     QTest::mousePress(dlg.ImgSample, Qt::LeftButton, {}, {5, 5});
     QTest::mouseRelease(dlg.ImgSample, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(dlg.SamplePopupMenu(), dlg.PopupColor2);
-    dlg.CopyColor(1);
+    dlg.CopyColor(TCopyKind::Hex);
     EXPECT_EQ(Clip()->text(), QStringLiteral("$80FF"));
     dlg.SetColorValue(0);
     dlg.PasteColor();
@@ -417,13 +417,13 @@ TEST_F(ColorClipPrivate, modeReadAtEachUse)
     dlg.PasteColor();
     EXPECT_EQ(dlg.GetColorValue(), RGB(255, 128, 0));   // the store, not "$80FF"
     dlg.SetColorValue(RGB(7, 7, 7));
-    dlg.CopyColor(1);
+    dlg.CopyColor(TCopyKind::Hex);
     EXPECT_EQ(Clip()->text(), QStringLiteral("$80FF"));
 
     // Without a link the mode is off.
     CloseSharedLink();
     EXPECT_FALSE(TFormColorSet::PrivateStoreMode());
-    dlg.CopyColor(1);
+    dlg.CopyColor(TCopyKind::Hex);
     EXPECT_EQ(Clip()->text(), QStringLiteral("$70707"));
 }
 

@@ -53,13 +53,13 @@ TEST_F(ColorKeys, tab_goesThroughShownPageThenTabsThenSample)
 {
     EXPECT_EQ(TabWalk(dlg.ieRHVal), (QStringList{"ieRHVal", "ieGLVal", "ieBSVal", "TabColorSystem", "ImgSample"}));
     ClickTab(2);
-    EXPECT_EQ(TabWalk(dlg.FBaseColors[0]), (QStringList{"Shape1", "coDefColors", "TabColorSystem", "ImgSample"}));
+    EXPECT_EQ(TabWalk(dlg.BaseColors()[0]), (QStringList{"Shape1", "coDefColors", "TabColorSystem", "ImgSample"}));
 }
 
 TEST_F(ColorKeys, baseColours_arrowsMoveAndSpaceOrEnterChooses)
 {
     ClickTab(2);
-    dlg.FBaseColors[0]->setFocus();
+    dlg.BaseColors()[0]->setFocus();
     const struct {
         Qt::Key key;
         const char *focus;
@@ -82,8 +82,8 @@ TEST_F(ColorKeys, baseColours_arrowsMoveAndSpaceOrEnterChooses)
         EXPECT_EQ(dlg.GetColorValue(), s.colour) << s.focus;
     }
     // Only the base colour last focused is a Tab stop; the others take a click.
-    for (TmShape *shape : dlg.FBaseColors)
-        EXPECT_EQ(bool(shape->focusPolicy() & Qt::TabFocus), shape == dlg.FBaseColors[2]) << shape->objectName().toStdString();
+    for (TmShape *shape : dlg.BaseColors())
+        EXPECT_EQ(bool(shape->focusPolicy() & Qt::TabFocus), shape == dlg.BaseColors()[2]) << shape->objectName().toStdString();
     EXPECT_EQ(TabWalk(dlg.coDefColors).first(), QStringLiteral("coDefColors"));
     QTest::keyClick(dlg.coDefColors, Qt::Key_Backtab);
     EXPECT_EQ(FocusName(), QStringLiteral("Shape3"));
@@ -93,9 +93,9 @@ TEST_F(ColorKeys, baseColours_disabledTakeNoKeys)
 {
     ClickTab(2);
     dlg.SetEditable(false);
-    dlg.FBaseColors[0]->setFocus();
+    dlg.BaseColors()[0]->setFocus();
     EXPECT_NE(FocusName(), QStringLiteral("Shape1"));
-    QTest::keyClick(dlg.FBaseColors[1], Qt::Key_Space);
+    QTest::keyClick(dlg.BaseColors()[1], Qt::Key_Space);
     EXPECT_EQ(dlg.GetColorValue(), 0);
     EXPECT_TRUE(changes.empty());
 }
@@ -140,7 +140,7 @@ TEST_F(ColorKeys, names_fromLabelsHintsAndColours)
         {dlg.ieBSVal, QStringLiteral("B:")},
         {dlg.tbGLVal, QStringLiteral("zöld színösszetevő")},
         {dlg.ImgPicker, QStringLiteral("színminta pipetta")},
-        {dlg.FBaseColors[1], QStringLiteral("$8000 = 32768")},
+        {dlg.BaseColors()[1], QStringLiteral("$8000 = 32768")},
         {dlg.ImgSample, QStringLiteral("$0 = 0")},
     };
     for (const Case &c : rgb)
@@ -175,7 +175,7 @@ TEST_F(ColorKeys, accessKeys_focusTheRowsEdits)
         EXPECT_EQ(FocusName(), QLatin1String(c.focus)) << c.tab << char(c.key);
     }
     // The base colours' and the list's labels lead to them as well.
-    EXPECT_EQ(dlg.Label2->buddy(), dlg.FBaseColors[0]);
+    EXPECT_EQ(dlg.Label2->buddy(), dlg.BaseColors()[0]);
     EXPECT_EQ(dlg.Label1->buddy(), dlg.coDefColors);
 }
 
@@ -190,11 +190,11 @@ TEST_F(ColorKeys, focusedStripAndBaseColour_showAFocusFrame)
     EXPECT_NE(dlg.ImgSample->grab().toImage(), plainStrip);
 
     ClickTab(2);
-    const QImage plainShape = dlg.FBaseColors[3]->grab().toImage();
-    dlg.FBaseColors[2]->setFocus();
-    QTest::keyClick(dlg.FBaseColors[2], Qt::Key_Right);
-    ASSERT_TRUE(dlg.FBaseColors[3]->hasFocus());
-    EXPECT_NE(dlg.FBaseColors[3]->grab().toImage(), plainShape);
+    const QImage plainShape = dlg.BaseColors()[3]->grab().toImage();
+    dlg.BaseColors()[2]->setFocus();
+    QTest::keyClick(dlg.BaseColors()[2], Qt::Key_Right);
+    ASSERT_TRUE(dlg.BaseColors()[3]->hasFocus());
+    EXPECT_NE(dlg.BaseColors()[3]->grab().toImage(), plainShape);
 }
 
 } // namespace sorvak

@@ -89,8 +89,8 @@ TEST(ColorSetLayout, controls_atDesignPositions)
     const ColorValue base[16] = {0x000000, 0x008000, 0x800000, 0x808000, 0x808080, 0x00FF00, 0xFF0000, 0xFFFF00,
                                  0x000080, 0x008080, 0x800080, 0xC0C0C0, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(dlg.FBaseColors[size_t(i)]->objectName(), QStringLiteral("Shape%1").arg(i + 1));
-        EXPECT_EQ(dlg.FBaseColors[size_t(i)]->BrushColor(), base[i]) << "Shape" << i + 1;
+        EXPECT_EQ(dlg.BaseColors()[size_t(i)]->objectName(), QStringLiteral("Shape%1").arg(i + 1));
+        EXPECT_EQ(dlg.BaseColors()[size_t(i)]->BrushColor(), base[i]) << "Shape" << i + 1;
     }
 }
 
@@ -279,9 +279,9 @@ TEST_F(ColorSet, mColorLeftDrag_notifiesOnEveryMove)
 TEST_F(ColorSet, baseColor_anyButtonSetsShapeColor)
 {
     ClickTab(2);
-    QTest::mouseClick(dlg.FBaseColors[12], Qt::RightButton, {}, QPoint(5, 5));   // red
+    QTest::mouseClick(dlg.BaseColors()[12], Qt::RightButton, {}, QPoint(5, 5));   // red
     EXPECT_EQ(dlg.GetColorValue(), RGB(255, 0, 0));
-    QTest::mouseClick(dlg.FBaseColors[1], Qt::LeftButton, {}, QPoint(5, 5));   // green
+    QTest::mouseClick(dlg.BaseColors()[1], Qt::LeftButton, {}, QPoint(5, 5));   // green
     EXPECT_EQ(dlg.GetColorValue(), RGB(0, 128, 0));
     EXPECT_EQ(changes, (std::vector<ColorValue>{RGB(255, 0, 0), RGB(0, 128, 0)}));
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$8000 = 32768"));
@@ -295,7 +295,7 @@ TEST_F(ColorSet, setEditable_falseDisablesValueControlsKeepsList)
     for (QWidget *w : std::initializer_list<QWidget *>{dlg.mColor, dlg.ieRHVal, dlg.ieGLVal, dlg.ieBSVal, dlg.tbRHVal,
                                                        dlg.tbGLVal, dlg.tbBSVal, dlg.ImgPicker})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    for (TmShape *s : dlg.FBaseColors)
+    for (TmShape *s : dlg.BaseColors())
         EXPECT_FALSE(s->isEnabled());
     for (TmShape *s : {dlg.shRHVal, dlg.ShGLVal, dlg.ShBSVal})
         EXPECT_TRUE(s->isHidden());
@@ -327,13 +327,13 @@ TEST_F(ColorSet, customColor_setColorValueMakesEditableAgain)
     ChooseEntry(2);
     ASSERT_FALSE(dlg.CustomColor());
     EXPECT_FALSE(dlg.ieRHVal->isEnabled());
-    EXPECT_FALSE(dlg.FBaseColors[0]->isEnabled());
+    EXPECT_FALSE(dlg.BaseColors()[0]->isEnabled());
     EXPECT_TRUE(dlg.shRHVal->isHidden());
 
     dlg.SetColorValue(RGB(1, 2, 3));
     EXPECT_TRUE(dlg.CustomColor());
     EXPECT_TRUE(dlg.ieRHVal->isEnabled());
-    EXPECT_TRUE(dlg.FBaseColors[0]->isEnabled());
+    EXPECT_TRUE(dlg.BaseColors()[0]->isEnabled());
 
     ChooseEntry(2);
     dlg.SetEditable(false);

@@ -29,7 +29,7 @@ protected:
         dlg.PanelColorSet->setParent(&window);
         dlg.PanelColorSet->move(10, 20);
         dlg.PanelColorSet->show();
-        dlg.OnColorChange = [this](ColorValue c) { changes.push_back(c); };
+        QObject::connect(&dlg, &TFormColorSet::OnColorChange, [this](ColorValue c) { changes.push_back(c); });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -37,7 +37,6 @@ protected:
     void TearDown() override
     {
         dlg.PanelColorSet->setParent(&dlg);
-        dlg.OnColorChange = nullptr;
     }
 
     // Colour styles: slot 0, 2 (and more as a test adds them), slot 1 empty.

@@ -84,7 +84,7 @@ TEST_F(DefColorsStyles, chooseStyle_becomesReferenceAndLocksValueControls)
     EXPECT_EQ(changes, (std::vector<ColorValue>{-3}));
     EXPECT_FALSE(dlg.CustomColor());
     EXPECT_FALSE(dlg.ieRHVal->isEnabled());
-    EXPECT_FALSE(dlg.FBaseColors[3]->isEnabled());
+    EXPECT_FALSE(dlg.BaseColors()[3]->isEnabled());
     EXPECT_FALSE(dlg.ImgPicker->isEnabled());
     EXPECT_TRUE(dlg.coDefColors->isEnabled());
     EXPECT_EQ(SamplePixel(), qRgb(0, 128, 0));
@@ -132,7 +132,7 @@ TEST_F(DefColorsStyles, chooseEntry0_makesResolvedOwnColorEditable)
     EXPECT_EQ(dlg.GetColorValue(), 0x008000);
     EXPECT_TRUE(dlg.CustomColor());
     EXPECT_TRUE(dlg.ieRHVal->isEnabled());
-    EXPECT_TRUE(dlg.FBaseColors[0]->isEnabled());
+    EXPECT_TRUE(dlg.BaseColors()[0]->isEnabled());
     EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
     EXPECT_EQ(changes, (std::vector<ColorValue>{0x008000}));
 

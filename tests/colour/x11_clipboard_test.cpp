@@ -79,7 +79,7 @@ private:
 TEST_F(X11Clipboard, hexCopy_readByXclipAsPlainText)
 {
     dlg.SetColorValue(RGB(255, 128, 0));
-    dlg.CopyColor(1);
+    dlg.CopyColor(TCopyKind::Hex);
     const ToolResult r = ClipboardOut();
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.out, QByteArray("$80FF"));
@@ -87,14 +87,14 @@ TEST_F(X11Clipboard, hexCopy_readByXclipAsPlainText)
     EXPECT_EQ(plain.out, QByteArray("$80FF"));
     EXPECT_TRUE(Targets().contains(QStringLiteral("text/plain")));
 
-    dlg.CopyColor(0);
+    dlg.CopyColor(TCopyKind::Decimal);
     EXPECT_EQ(ClipboardOut().out, QByteArray("33023"));
 }
 
 TEST_F(X11Clipboard, pictureCopy_offeredAsPng)
 {
     dlg.SetColorValue(RGB(255, 128, 0));
-    dlg.CopyColor(2);
+    dlg.CopyColor(TCopyKind::Picture);
     EXPECT_TRUE(Targets().contains(QStringLiteral("image/png")));
     const ToolResult r = ClipboardOut(QStringLiteral("image/png"));
     ASSERT_TRUE(r.finished);

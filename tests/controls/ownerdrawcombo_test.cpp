@@ -26,7 +26,8 @@ protected:
         combo = new TmOwnerDrawCombo(&window);
         combo->setGeometry(10, 10, 150, 23);
         combo->addItems({"a", "b", "c"});
-        combo->OnDrawItem = [this](QPainter &, int i, const QRect &r, QStyle::State s) { calls.push_back({i, r, s}); };
+        QObject::connect(combo, &TmOwnerDrawCombo::OnDrawItem,
+                         [this](QPainter &, int i, const QRect &r, QStyle::State s) { calls.push_back({i, r, s}); });
         other = new QWidget(&window);
         other->setFocusPolicy(Qt::StrongFocus);
         window.show();

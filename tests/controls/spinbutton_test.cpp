@@ -66,8 +66,8 @@ protected:
         edit->setGeometry(60, 10, 80, 23);
         other = new QLineEdit(window.get());
         other->setGeometry(60, 50, 80, 23);
-        spin->OnUpClick = [this](QObject *sender) { clicks.push_back({sender, true}); };
-        spin->OnDownClick = [this](QObject *sender) { clicks.push_back({sender, false}); };
+        QObject::connect(spin, &TmSpinBtn::OnUpClick, [this](QObject *sender) { clicks.push_back({sender, true}); });
+        QObject::connect(spin, &TmSpinBtn::OnDownClick, [this](QObject *sender) { clicks.push_back({sender, false}); });
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -221,10 +221,11 @@ TEST_F(SpinButtonTest, rightButtonPress_startsTimerButNeverClicks)
 TEST_F(SpinButtonTest, throwingHandlerDuringRepeat_stopsThatHalfsTimer)
 {
     int calls = 0;
-    spin->OnUpClick = [&](QObject *) {
+    QObject::disconnect(spin, &TmSpinBtn::OnUpClick, nullptr, nullptr);
+    QObject::connect(spin, &TmSpinBtn::OnUpClick, [&](QObject *) {
         ++calls;
         throw std::runtime_error("handler failed");
-    };
+    });
     TmTimerSBtn *up = spin->UpHalf();
     QTest::mousePress(up, Qt::LeftButton);
     ASSERT_TRUE(up->RepeatTimer()->isActive());

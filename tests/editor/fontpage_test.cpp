@@ -39,10 +39,10 @@ TEST_F(FontPageTest, select_fillsControlsFromRecord)
     EXPECT_TRUE(w.cbAItalic->isChecked());
     EXPECT_FALSE(w.cbABold->isVisible());
     EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("238=kelet-európai"));
-    EXPECT_EQ(w.coCharset->Tag, 238);
-    EXPECT_EQ(w.ImgCol1->Tag, 0);
-    EXPECT_EQ(w.ImgCol2->Tag, 0xFF0000);
-    EXPECT_EQ(w.ImgCol4->Tag, 0xFFFFFF);
+    EXPECT_EQ(w.FontView().Charset, 238);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Normal], 0);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Active], 0xFF0000);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Background], 0xFFFFFF);
     EXPECT_TRUE(w.rbFontCol1->isChecked());
     EXPECT_TRUE(w.btnDelete->isEnabled());
     w.fsID->SetValue(0);
@@ -59,8 +59,8 @@ TEST_F(FontPageTest, notDefined_placeholders)
     EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(w.fsSize->Value(), 10);
     EXPECT_EQ(w.ieOffX->Value(), 1);
-    EXPECT_EQ(w.ImgCol2->Tag, 0x0000FF);
-    EXPECT_EQ(w.ImgCol3->Tag, 0x808080);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Active], 0x0000FF);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Shadow], 0x808080);
     EXPECT_TRUE(w.Memo->isVisible());
     EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetFont);
     EXPECT_FALSE(w.fsSName->isEnabled());
@@ -82,7 +82,7 @@ TEST_F(FontPageTest, editingFields_storedIntoRecord)
     w.coCharset->setCurrentIndex(4);
     emit w.coCharset->activated(4);
     EXPECT_EQ(f->Charset, 204);
-    EXPECT_EQ(w.coCharset->Tag, 204);
+    EXPECT_EQ(w.FontView().Charset, 204);
     QTest::mouseClick(w.cbItalic, Qt::LeftButton, {}, QPoint(5, w.cbItalic->height() / 2));
     EXPECT_EQ(f->Style, fsItalic);
     w.ieOffY->SetValue(5);
@@ -102,10 +102,10 @@ TEST_F(FontPageTest, nameNotListed_shownAsTypedAndKept)
 TEST_F(FontPageTest, charset99_showsAnsiTagKept_firstChangeStoresZero)
 {
     TFormStyleEditor &w = OpenSample(QStringLiteral("[F0]\r\nCHARSET=238\r\n[F1]\r\nCHARSET=99\r\n"));
-    EXPECT_EQ(w.coCharset->Tag, 238);
+    EXPECT_EQ(w.FontView().Charset, 238);
     w.fsID->SetValue(1);
     EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("0=ANSI"));
-    EXPECT_EQ(w.coCharset->Tag, 238);
+    EXPECT_EQ(w.FontView().Charset, 238);
     EXPECT_EQ(w.FontList.at(1)->Charset, 99);
     w.fsSize->SetValue(12);
     EXPECT_EQ(w.FontList.at(1)->Charset, 0);
@@ -135,7 +135,7 @@ TEST_F(FontPageTest, backgroundChecked_offsetChangeShowsNormalColour_nextColourG
     w.ColorSet()->SetColorValue(0x00FFFF);
     EXPECT_EQ(f->BkColor, 0x00FFFF);
     EXPECT_EQ(f->Color, 0);
-    EXPECT_EQ(w.ImgCol4->Tag, 0x00FFFF);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Background], 0x00FFFF);
     EXPECT_EQ(Pixel(w.ImgCol4, 10, 10), QColor(255, 255, 0));
     EXPECT_EQ(Pixel(w.ImgCol4, 0, 0), QColor(0, 0, 0));   // the frame
 }
@@ -146,7 +146,7 @@ TEST_F(FontPageTest, colourReferenceSlot_paintsTheColourStyle)
     QTest::mouseClick(w.rbFontCol2, Qt::LeftButton, {}, QPoint(5, w.rbFontCol2->height() / 2));
     w.ColorSet()->SetColorValue(-2);   // colour style 1: $FF00
     EXPECT_EQ(w.FontList.at(0)->RefColor, -2);
-    EXPECT_EQ(w.ImgCol2->Tag, -2);
+    EXPECT_EQ(w.FontView().Colors[TFontView::Active], -2);
     EXPECT_EQ(Pixel(w.ImgCol2, 10, 10), QColor(0, 255, 0));
 }
 

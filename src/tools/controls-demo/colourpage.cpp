@@ -41,7 +41,7 @@ TColourPage::TColourPage(QWidget *parent)
     FDialog->PanelColorSet->setGeometry(0, 0, 355, 115);
     FDialog->PanelColorSet->show();
 
-    FDialog->OnColorChange = [this](ColorValue c) {
+    connect(FDialog.get(), &TFormColorSet::OnColorChange, this, [this](ColorValue c) {
         ++FChanges;
         const QString text = QStringLiteral("OnColorChange #%1: %2 = %3  (hint: %4)")
                                  .arg(FChanges)
@@ -50,13 +50,12 @@ TColourPage::TColourPage(QWidget *parent)
                                  .arg(FDialog->SampleHint());
         FChangeLine->setText(text);
         QTextStream(stdout) << text << Qt::endl;
-    };
+    });
 }
 
 TColourPage::~TColourPage()
 {
     // The panel goes back to its dialog before the dialog is freed.
-    FDialog->OnColorChange = nullptr;
     FDialog->PanelColorSet->setParent(FDialog.get());
 }
 

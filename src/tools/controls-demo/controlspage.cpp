@@ -49,8 +49,8 @@ TControlsPage::TControlsPage(QWidget *parent)
     FSpinCount = new QLabel(QStringLiteral("0"), this);
     FSpinCount->setObjectName(QStringLiteral("SpinCount"));
     FSpinCount->setGeometry(245, spinTop + 4, 80, 16);
-    spin->OnUpClick = [this](QObject *) { FSpinCount->setNum(++FSpinValue); };
-    spin->OnDownClick = [this](QObject *) { FSpinCount->setNum(--FSpinValue); };
+    connect(spin, &TmSpinBtn::OnUpClick, this, [this] { FSpinCount->setNum(++FSpinValue); });
+    connect(spin, &TmSpinBtn::OnDownClick, this, [this] { FSpinCount->setNum(--FSpinValue); });
 
     FChangeLine->setGeometry(10, spinTop + 36, 380, 16);
     setMinimumSize(400, spinTop + 60);

@@ -1,0 +1,46 @@
+#pragma once
+// TFontView: what the font page shows of the current font style, kept apart
+// from the widgets that show it. The page's handlers fill it; the colour
+// slots and the sample are painted from it alone, so the sample can be made
+// and tested without a window.
+#include "style/colorvalue.h"
+#include "style/stylerecords.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace sorvak {
+
+class TSampleLayout;
+
+struct TFontView
+{
+    // The four colour slots, in the order of the page's radio buttons.
+    enum Slot { Normal, Active, Shadow, Background, SlotCount };
+
+    // The slots' colour values as stored: references and system colours are
+    // resolved only when painted.
+    std::array<ColorValue, SlotCount> Colors{};
+    int ShadowX = 0;
+    int ShadowY = 0;
+    // The character set number of the chosen entry (Qt's fonts are Unicode,
+    // so the sample font does not use it).
+    int Charset = 1;
+    QFont Font;
+    // The sample's three texts: the normal text, the active text after it,
+    // and the normal text again.
+    QString First, Second, Third;
+};
+
+// The font sample of view, of the given size: a black frame, the background
+// colour inside, the shadow of the whole line at the shadow offset, then the
+// three texts in the normal, active and normal colour. Colours resolve against
+// colors; layout keeps the shaped texts between calls.
+QImage PaintFontSample(const TFontView &view, QSize size, const TColorList *colors, TSampleLayout &layout);
+
+// A colour slot's picture: a black frame around the resolved colour.
+void PaintColorSlot(QImage &picture, ColorValue colour, const TColorList *colors);
+
+} // namespace sorvak

@@ -1,0 +1,56 @@
+// An error inside the fill of a page reaches the error report and the program
+// goes on: the edits after it are still stored.
+#include "editortestutil.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace sorvak {
+
+namespace {
+const char *kTwoOfEach = "[C0]\r\nSNAME=A\r\nCOLOR=$FF\r\n\r\n[C1]\r\nSNAME=B\r\nCOLOR=$FF00\r\n\r\n"
+                         "[F0]\r\nSNAME=F-null\r\n\r\n[F1]\r\nSNAME=F-egy\r\n\r\n"
+                         "[P0]\r\nSNAME=P-null\r\n\r\n[P1]\r\nSNAME=P-egy\r\n\r\n";
+}
+
+class FillErrorTest : public EditorTest
+{
+};
+
+TEST_F(FillErrorTest, errorWhileFillingPage_laterEditStored)
+{
+    const struct Case {
+        int page;
+        TIntEdit *TFormStyleEditor::*id;
+        QLineEdit *TFormStyleEditor::*name;
+        QString (*storedName)(const TFormStyleEditor &);
+    } cases[] = {
+        {0, &TFormStyleEditor::csID, &TFormStyleEditor::csSName,
+         [](const TFormStyleEditor &w) { return w.ColorList.at(1)->SName; }},
+        {1, &TFormStyleEditor::fsID, &TFormStyleEditor::fsSName,
+         [](const TFormStyleEditor &w) { return w.FontList.at(1)->SName; }},
+        {2, &TFormStyleEditor::psID, &TFormStyleEditor::pssName,
+         [](const TFormStyleEditor &w) { return w.ParList.at(1)->SName; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        TFormStyleEditor &w = Open({StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kTwoOfEach))});
+        ShowPage(c.page);
+        ASSERT_TRUE(w.StoreChanges);
+        QLineEdit *name = w.*c.name;
+        // The name edit fails once while the page fills it from style 1.
+        bool fail = true;
+        const QMetaObject::Connection failing = QObject::connect(name, &QLineEdit::textChanged, [&fail] {
+            if (std::exchange(fail, false))
+                throw std::runtime_error("fill failed");
+        });
+        EXPECT_THROW((w.*c.id)->SetValue(1), std::runtime_error);
+        QObject::disconnect(failing);
+
+        EXPECT_TRUE(w.StoreChanges);
+        name->setText(QStringLiteral("Új név"));
+        EXPECT_EQ(c.storedName(w), QStringLiteral("Új név"));
+    }
+}
+
+} // namespace sorvak
