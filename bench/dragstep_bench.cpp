@@ -1,6 +1,6 @@
 // One step of a drag on the colour field of the real editor window, on its
 // font page (where the colour panel sits): a mouse move goes through the
-// field's PickColor, the chooser's SyncColor, the window's listener and the
+// field's PickColor, the chooser's SyncFromColor, the window's listener and the
 // repaints of the chooser's sample, the colour slot and the font sample.
 // The step ends when every repaint it asked for is on the screen. Baseline: a
 // single repaint() of an empty top-level widget as large as the editor

@@ -24,7 +24,7 @@ public:
 private:
     TColorList FColors; // outlives the dialog, which keeps a pointer to it
     std::unique_ptr<TFormColorSet> FDialog;
-    QLabel *FChangeLine;
+    QLabel *FChangeLine = nullptr;
     int FChanges = 0;
 };
 

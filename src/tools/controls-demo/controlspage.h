@@ -17,8 +17,8 @@ public:
 private:
     TIntEdit *AddEdit(int row, const QString &name, const QString &label, qint32 min, qint32 max);
 
-    QLabel *FChangeLine;
-    QLabel *FSpinCount;
+    QLabel *FChangeLine = nullptr;
+    QLabel *FSpinCount = nullptr;
     int FSpinValue = 0;
 };
 

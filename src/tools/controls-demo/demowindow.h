@@ -16,7 +16,7 @@ public:
     QTabWidget *Pages() const { return FPages; }
 
 private:
-    QTabWidget *FPages;
+    QTabWidget *FPages = nullptr;
 };
 
 } // namespace sorvak

@@ -21,7 +21,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    QLabel *FResultLine;
+    QLabel *FResultLine = nullptr;
 };
 
 } // namespace sorvak
