@@ -376,8 +376,12 @@ QString TFormColorSet::MatchDefinedColor(ColorValue v)
 {
     if (IsStyleReference(v)) {
         const int k = -v - 1;
+        // The style's entry stands at k + 2 when the colour style section
+        // holds it; any other entry there (a header, a system colour, the
+        // section missing) is not the style's, and nothing is selected.
         const int pos = k + 2;
-        coDefColors->setCurrentIndex(pos < coDefColors->count() ? pos : -1);
+        const bool styleEntry = pos < coDefColors->count() && coDefColors->EntryKind(pos) == DefColorKind::Style;
+        coDefColors->setCurrentIndex(styleEntry ? pos : -1);
         TabColorSystem->setCurrentIndex(2);
         return StyleHint(k, v);
     }
@@ -413,7 +417,9 @@ void TFormColorSet::SetEditable(bool allowed)
 {
     FEditAllowed = allowed;
     const bool e = allowed && FCustomColor;
-    mColor->setEnabled(e);
+    // The defined-colours tab shows no value rows, and the field is off there
+    // however the tab was reached (the tab change states the rule).
+    mColor->setEnabled(e && TabColorSystem->currentIndex() != 2);
     for (size_t i = 0; i < 3; ++i) {
         FEdits[i]->setEnabled(e);
         FTrackBars[i]->setEnabled(e);

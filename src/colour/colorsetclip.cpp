@@ -175,6 +175,10 @@ void TFormColorSet::CopyColor(TCopyKind Kind)
 
 void TFormColorSet::PasteColor()
 {
+    // Where editing is not allowed (no style to take the colour) a paste
+    // changes nothing, as the value controls and the base colours do not.
+    if (!FEditAllowed)
+        return;
     if (PrivateStoreMode()) {
         SetColorValue(FStoredColor);
         return;

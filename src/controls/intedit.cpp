@@ -361,6 +361,12 @@ void TIntEdit::focusOutEvent(QFocusEvent *event)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     const qint32 value = Value();
+    // With the minimum above the maximum the clamp takes a value at one
+    // limit to the other; a value at either limit stays, so the edit settles
+    // instead of swapping between the two at every focus loss.
+    const bool crossed = FMinValue > FMaxValue;
+    if (crossed && (value == FMinValue || value == FMaxValue))
+        return;
     if (ClampValue(value) != value)
         SetValue(value);
 }

@@ -173,7 +173,10 @@ void TFormStyleEditor::ParChange()
     CurPar->MargLeft = psMargLeft->Value();
     CurPar->MargRight = psMargRight->Value();
     CurPar->LineGap = psLineGap->Value();
-    CurPar->CharGap = double(psCharGap->Value());
+    // The box shows the gap rounded: a gap whose box was not changed keeps
+    // its fraction (1.5 stays 1.5 after an edit of another field).
+    if (psCharGap->Value() != RoundCharGap(CurPar->CharGap))
+        CurPar->CharGap = double(psCharGap->Value());
     CurPar->FirstLeft = psFirstLeft->Value();
     // A box without a selection keeps the record's value (it may lie outside the list).
     if (psAlign->currentIndex() >= 0)

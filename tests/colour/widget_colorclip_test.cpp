@@ -196,6 +196,23 @@ TEST_F(ColorClip, pasteBlankOrNothing_changesNothing)
     EXPECT_TRUE(changes.empty());
 }
 
+// Where editing is not allowed (an undefined style) a paste changes nothing,
+// from the clipboard as from the private store.
+TEST_F(ColorClip, pasteWhereEditingNotAllowed_changesNothing)
+{
+    dlg.SetColorValue(RGB(1, 2, 3));
+    Clip()->setText(QStringLiteral("$FF"));
+    dlg.SetEditable(false);
+    changes.clear();
+    dlg.PasteColor();
+    EXPECT_EQ(dlg.GetColorValue(), RGB(1, 2, 3));
+    EXPECT_TRUE(changes.empty());
+    dlg.SetEditable(true);
+    dlg.PasteColor();
+    EXPECT_EQ(dlg.GetColorValue(), RGB(255, 0, 0));
+    EXPECT_EQ(changes, (std::vector<ColorValue>{RGB(255, 0, 0)}));
+}
+
 // Clipboard data whose reading fails: the failure stays inside the paste.
 class FailingMime : public QMimeData
 {

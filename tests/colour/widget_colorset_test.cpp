@@ -179,6 +179,29 @@ TEST_F(ColorSet, tabRoundTrip_keepsColorRecomputesShownValues)
     EXPECT_TRUE(changes.empty());
 }
 
+// The colour field is off on the defined-colours tab whether the tab was
+// clicked or chosen by the matching rule, and an editable state set there
+// does not turn it on.
+TEST_F(ColorSet, colourFieldOffOnDefinedTab_howeverReached)
+{
+    AddStyle(0, QStringLiteral("Title"), RGB(255, 0, 0));
+    UseColorList();
+    ClickTab(2);
+    EXPECT_FALSE(dlg.mColor->isEnabled());
+    dlg.SetColorValue(RGB(1, 2, 3));   // an RGB colour: the tab stays
+    EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
+    EXPECT_FALSE(dlg.mColor->isEnabled());
+    ClickTab(0);
+    EXPECT_TRUE(dlg.mColor->isEnabled());
+    dlg.SetColorValue(-1);   // a reference: the rule switches to tab 2
+    EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
+    EXPECT_FALSE(dlg.mColor->isEnabled());
+    dlg.SetEditable(true);
+    EXPECT_FALSE(dlg.mColor->isEnabled());
+    ClickTab(0);
+    EXPECT_TRUE(dlg.mColor->isEnabled());
+}
+
 // A number typed outside the limits counts as its low 8 bits until the edit
 // pulls it back on losing the focus.
 TEST_F(ColorSet, outOfRangeTyping_packsLowBitsUntilFocusLeaves)

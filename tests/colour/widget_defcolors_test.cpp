@@ -164,7 +164,10 @@ TEST_F(DefColorsStyles, matchingRule_table)
     } cases[] = {
         {-1, 2, 2, "C0 = -1"},
         {-4, 5, 2, "C3 = -4"},
-        {-5, 6, 2, "C4 = -5"},   // beyond the styles: lands on the next entry, as the rule says
+        // Beyond the styles: the header and the first system colour at
+        // positions 6 and 7 are not the style's entries, so nothing is selected.
+        {-5, -1, 2, "C4 = -5"},
+        {-6, -1, 2, "C5 = -6"},
         {-31999, -1, 2, "C31998 = -31999"},
         {ColorValue(0x8000000F), 5, 2, "$8000000F = -2147483633"},
         {ColorValue(0x80000016), 31, 2, "$80000016 = -2147483626"},

@@ -141,6 +141,20 @@ TEST_F(IntEditTest, valueWrite_clampsToLimits_lowerTestFirst)
     }
 }
 
+TEST_F(IntEditTest, crossedLimits_leavingSettlesOnOneValue)
+{
+    SetLimits(10, 5);
+    for (const auto &[typed, settled] : {std::pair{"12", "5"}, std::pair{"7", "10"}, std::pair{"3", "10"}}) {
+        FocusEdit();
+        edit->setText(QLatin1String(typed));
+        for (int i = 0; i < 3; ++i) {
+            LeaveEdit();
+            EXPECT_EQ(edit->text(), QLatin1String(settled)) << typed << " leave " << i;
+            FocusEdit();
+        }
+    }
+}
+
 TEST_F(IntEditTest, valueWrite_raisesTextChanged)
 {
     int changes = 0;

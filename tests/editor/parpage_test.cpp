@@ -35,7 +35,7 @@ TEST_F(ParPageTest, entry_fontStyleEntriesWithGaps_recordShown)
     EXPECT_FALSE(w.Memo->isVisible());
 }
 
-TEST_F(ParPageTest, anyChange_storesEveryField_charGapFromRoundedBox)
+TEST_F(ParPageTest, anyChange_storesEveryField_charGapKeptUnlessItsBoxChanged)
 {
     TFormStyleEditor &w = OpenPar();
     TParStyle *p = w.ParList.at(0);
@@ -44,7 +44,7 @@ TEST_F(ParPageTest, anyChange_storesEveryField_charGapFromRoundedBox)
     w.psTabs->end(false);
     QTest::keyClicks(w.psTabs, QStringLiteral(",30"));
     EXPECT_EQ(p->Tabs, QStringLiteral("10,20,30"));
-    EXPECT_EQ(p->CharGap, 2.0);
+    EXPECT_EQ(p->CharGap, 1.5);
     w.psAlign->setCurrentIndex(3);
     emit w.psAlign->activated(3);
     EXPECT_EQ(p->Align, paJustify);
@@ -57,6 +57,10 @@ TEST_F(ParPageTest, anyChange_storesEveryField_charGapFromRoundedBox)
     EXPECT_EQ(p->MargRight, 55);
     w.pssName->setText(QStringLiteral("Új"));
     EXPECT_EQ(p->SName, QStringLiteral("Új"));
+    EXPECT_EQ(p->CharGap, 1.5);
+    // A new value in the gap's own box is stored as it shows.
+    w.psCharGap->SetValue(3);
+    EXPECT_EQ(p->CharGap, 3.0);
 }
 
 TEST_F(ParPageTest, charGapHalves_roundToEven)
