@@ -1,5 +1,10 @@
 #include "colour/defcolorscombo.h"
 
+#include <QKeyEvent>
+#include <QStyle>
+#include <QWheelEvent>
+#include <cstdlib>
+
 namespace sorvak {
 
 TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
@@ -31,6 +36,68 @@ void TmDefColorsCombo::SetEntries(const std::vector<DefColorEntry> &entries)
 DefColorKind TmDefColorsCombo::EntryKind(int index) const
 {
     return DefColorKind(itemData(index, DefColorKindRole).toInt());
+}
+
+int TmDefColorsCombo::NextEntry(int index, int step) const
+{
+    int i = index + step;
+    while (i >= 0 && i < count() && EntryKind(i) == DefColorKind::Header)
+        i += step;
+    return i >= 0 && i < count() ? i : -1;
+}
+
+void TmDefColorsCombo::StepTo(int index)
+{
+    if (index < 0 || index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    emit activated(index);
+}
+
+void TmDefColorsCombo::keyPressEvent(QKeyEvent *event)
+{
+    // The closed list's own steps, as the toolkit takes them; Ctrl and Alt
+    // combinations (Alt+Down opens the list) stay the toolkit's.
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    int target = -2;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        if (plain)
+            target = NextEntry(currentIndex(), -1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (plain)
+            target = NextEntry(currentIndex(), 1);
+        break;
+    case Qt::Key_Home:
+        target = NextEntry(-1, 1);
+        break;
+    case Qt::Key_End:
+        target = NextEntry(count(), -1);
+        break;
+    default:
+        break;
+    }
+    if (target == -2) {
+        TmOwnerDrawCombo::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    StepTo(target);
+}
+
+void TmDefColorsCombo::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    const int amount = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    if (!style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, nullptr, this) || amount == 0) {
+        TmOwnerDrawCombo::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    StepTo(NextEntry(currentIndex(), amount > 0 ? -1 : 1));
 }
 
 } // namespace sorvak

@@ -1,6 +1,10 @@
 #pragma once
 // TmDefColorsCombo: the owner-drawn drop-down list of defined colours; each
-// entry keeps its kind beside its text.
+// entry keeps its kind beside its text. A step with the keyboard or the wheel
+// on the closed list passes over a section header in the direction of travel
+// (a header chosen would move the choice to the entry below it and trap the
+// upward steps there); a click on a header in the open list still chooses it.
+// Such a step is one user choice, raised once through activated.
 #include "colour/defcolorsdraw.h"
 #include "controls/ownerdrawcombo.h"
 
@@ -16,8 +20,19 @@ public:
     // Replaces every entry; nothing is selected afterwards.
     void SetEntries(const std::vector<DefColorEntry> &entries);
     DefColorKind EntryKind(int index) const;
+    // The first entry that is no header from index + step on, going by step
+    // (1 or -1); -1 when there is none.
+    int NextEntry(int index, int step) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Selects the entry and raises activated, when it is an entry and not
+    // the one already selected.
+    void StepTo(int index);
+
     const TColorList *FColors = nullptr;
 };
 

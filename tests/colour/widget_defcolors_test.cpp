@@ -122,6 +122,45 @@ TEST_F(DefColorsStyles, chooseHeader_choosesFirstEntryBelow)
     EXPECT_EQ(dlg.coDefColors->itemText(7), QStringLiteral("$80000005#Ablak alap"));
 }
 
+// Entries: 0 own colour, 1 header, 2..5 C0..C3, 6 header, 7..31 system colours.
+// Steps on the closed list pass over the headers, one notification each.
+TEST_F(DefColorsStyles, keyAndWheelSteps_passOverHeaders_oneNotificationEach)
+{
+    ClickTab(2);
+    ChooseEntry(6);   // the system colours' header: "Ablak alap" below it
+    ASSERT_EQ(dlg.coDefColors->currentIndex(), 7);
+    dlg.coDefColors->setFocus();
+    const struct {
+        int key;
+        int selected;
+        ColorValue value;
+    } steps[] = {
+        {Qt::Key_Up, 5, -4}, {Qt::Key_Up, 4, -3}, {Qt::Key_Up, 3, -2}, {Qt::Key_Up, 2, -1},
+        {Qt::Key_Up, 0, RGB(255, 128, 0)},   // entry 0: the own colour, resolved
+        {Qt::Key_Up, 0, RGB(255, 128, 0)},   // nothing above: no step, no notification
+        {Qt::Key_Down, 2, -1}, {Qt::Key_End, 31, ColorValue(0x80000016)},
+        {Qt::Key_Home, 0, RGB(223, 223, 223)},   // the own colour: the system colour resolved
+    };
+    for (const auto &s : steps) {
+        const int before = dlg.coDefColors->currentIndex();
+        changes.clear();
+        QTest::keyClick(dlg.coDefColors, Qt::Key(s.key));
+        EXPECT_EQ(dlg.coDefColors->currentIndex(), s.selected) << "key " << s.key << " from " << before;
+        EXPECT_EQ(dlg.GetColorValue(), s.value) << "key " << s.key << " from " << before;
+        EXPECT_EQ(changes.size(), before == s.selected ? 0u : 1u) << "key " << s.key << " from " << before;
+    }
+    // The wheel: down from C3 over the header to "Ablak alap", and back up.
+    dlg.coDefColors->setCurrentIndex(5);
+    for (const auto &[delta, selected] : {std::pair{-120, 7}, std::pair{120, 5}}) {
+        changes.clear();
+        QWheelEvent wheel(QPointF(5, 5), dlg.coDefColors->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dlg.coDefColors, &wheel);
+        EXPECT_EQ(dlg.coDefColors->currentIndex(), selected) << delta;
+        EXPECT_EQ(changes.size(), 1u) << delta;
+    }
+}
+
 TEST_F(DefColorsStyles, chooseEntry0_makesResolvedOwnColorEditable)
 {
     ClickTab(2);
