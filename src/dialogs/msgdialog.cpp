@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 
 namespace sorvak {
 
@@ -19,6 +22,12 @@ const int buttonWidth = 75;
 const int buttonHeight = 25;
 const int lineHeight = 13;
 const int textLeft = 65;
+// A caption keeps this much room beside it inside its button.
+const int captionPadding = 16;
+// What the desktop puts around the client area: the frame on each side and
+// the title bar above.
+const int frameAllowance = 8;
+const int titleAllowance = 32;
 }
 
 TMsgDialog::TMsgDialog(QWidget *ownerWindow)
@@ -172,12 +181,29 @@ void TMsgDialog::BuildMessage(const QString &text, const QString &title, quint32
     if (flags & MB_HELP)
         AddButton(QStringLiteral("&Súgó"), 0, captions);
 
+    // A caption wider than its button widens every button alike.
+    int captionWidth = buttonWidth;
+    for (const QPushButton *button : FButtons) {
+        const int needed = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()).width();
+        captionWidth = std::max(captionWidth, needed + captionPadding);
+    }
+    for (QPushButton *button : FButtons)
+        button->resize(captionWidth, buttonHeight);
+
     // The text starts at 65 and keeps 10 pixels to the right edge; the button
     // row keeps 8 at both ends and 5 between buttons.
-    const int neededText = textWidth + 75;
+    int neededText = textWidth + 75;
     int rowWidth = 11;
     for (const QPushButton *button : FButtons)
         rowWidth += button->width() + 5;
+    // A message larger than the screen: long lines wrap, many lines scroll,
+    // and the buttons stay below them.
+    const QSize room = RoomOnScreen();
+    if (neededText > room.width() || clientHeight > room.height()) {
+        const QSize text = ScrollText(room);
+        neededText = text.width() + 75;
+        clientHeight = text.height() + 60;
+    }
     int clientWidth = rowWidth;
     int x = 8;
     if (neededText > rowWidth) {
@@ -205,6 +231,52 @@ void TMsgDialog::BuildMessage(const QString &text, const QString &title, quint32
         focused->setDefault(true);
         focused->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QSize TMsgDialog::RoomOnScreen() const
+{
+    QScreen *screen = FOwnerWindow ? FOwnerWindow->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect area = screen->availableGeometry();
+    return QSize(area.width() - 2 * frameAllowance, area.height() - titleAllowance - 2 * frameAllowance);
+}
+
+QSize TMsgDialog::ScrollText(QSize room)
+{
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int wrapWidth = std::max(lineHeight, room.width() - 75 - scrollBar);
+    TextArea = new QScrollArea(this);
+    TextArea->setObjectName(QStringLiteral("TextArea"));
+    TextArea->setFrameShape(QFrame::NoFrame);
+    TextArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea->setFocusPolicy(Qt::NoFocus);
+    TextArea->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("TextLines"));
+    content->setAutoFillBackground(false);
+    int top = 0;
+    int width = 0;
+    for (TMsgLabel *label : FTextLines) {
+        label->setParent(content);
+        if (label->width() > wrapWidth) {
+            label->SetWrapWidth(wrapWidth);
+            label->adjustSize();
+        }
+        label->move(0, top);
+        label->show();
+        top += std::max(lineHeight, label->WrapWidth() > 0 ? label->height() : lineHeight);
+        width = std::max(width, label->width());
+    }
+    content->resize(width, top);
+    TextArea->setWidget(content);
+    const int visible = std::min(top, room.height() - 60);
+    const bool scrolls = visible < top;
+    TextArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int areaWidth = width + (scrolls ? scrollBar : 0);
+    TextArea->setGeometry(textLeft, 8, areaWidth, visible);
+    TextArea->show();
+    return QSize(areaWidth, visible);
 }
 
 void TMsgDialog::HelpClick()

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace sorvak {
 
@@ -46,6 +47,10 @@ public:
     // The result each button gives; 0 for the help button, which does not close.
     int ButtonResult(const QPushButton *button) const;
 
+    // The lines of a message larger than the screen, wrapped and scrolled;
+    // null for a message that fits.
+    QScrollArea *TextArea = nullptr;
+
     // The four pictures, all at (11, 11), at most one shown.
     QLabel *ImgError = nullptr;
     QLabel *ImgWarning = nullptr;
@@ -63,6 +68,10 @@ private:
     QLabel *MakeImage(const char *name, const QImage &image);
     QPushButton *AddButton(const QString &defaultCaption, int result, QString &captions);
     void HelpClick();
+    // The largest client area that fits on the owner's screen with the frame.
+    QSize RoomOnScreen() const;
+    // Moves the lines into TextArea within room; returns the area's size.
+    QSize ScrollText(QSize room);
 
     QPointer<QWidget> FOwnerWindow;
     qint32 FHelpTopic = 0;

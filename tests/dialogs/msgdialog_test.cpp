@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -109,6 +112,71 @@ TEST(MsgDialog, layout_table)
     EXPECT_EQ(dialog->width(), neededText);
     EXPECT_EQ(dialog->Buttons()[0]->x(), (neededText - 171) / 2 + 8);
     EXPECT_EQ(dialog->Buttons()[1]->x(), (neededText - 171) / 2 + 88);
+}
+
+// A message larger than the screen's available area: the dialog stays within
+// it (with room for the frame), long lines wrap, many lines scroll, and the
+// buttons stay at the bottom.
+TEST(MsgDialog, largerThanScreen_fitsWrapsAndScrolls)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList many;
+    for (int i = 1; i <= 80; ++i)
+        many << QStringLiteral("sor %1").arg(i);
+    const QString words = QStringLiteral("hosszú szöveg ").repeated(22);   // 308 characters
+    const QString oneWord = QStringLiteral("x").repeated(300);
+    const struct {
+        const char *name;
+        QString text;
+        bool wraps;
+        bool scrolls;
+    } cases[] = {
+        {"80 lines", many.join(u'\r'), false, true},
+        {"300 characters with blanks", words, true, false},
+        {"300 characters in one word", oneWord, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Build(c.text, MB_OKCANCEL);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_LE(dialog->width(), area.width() - 16);
+        EXPECT_LE(dialog->height(), area.height() - 48);
+        ASSERT_NE(dialog->TextArea, nullptr);
+        const QRect text = dialog->TextArea->geometry();
+        EXPECT_TRUE(dialog->rect().contains(text));
+        for (const QPushButton *button : dialog->Buttons()) {
+            EXPECT_TRUE(dialog->rect().contains(button->geometry()));
+            EXPECT_GE(button->y(), text.bottom());
+            EXPECT_EQ(button->y(), dialog->height() - 33);
+        }
+        const QWidget *lines = dialog->TextArea->widget();
+        EXPECT_EQ(dialog->TextArea->verticalScrollBar()->maximum() > 0, c.scrolls);
+        for (const TMsgLabel *label : dialog->TextLines()) {
+            EXPECT_EQ(label->parentWidget(), lines);
+            EXPECT_LE(label->width(), text.width());
+            EXPECT_EQ(label->WrapWidth() > 0, c.wraps);
+            if (c.wraps) {
+                EXPECT_GT(label->height(), 2 * 13);
+            }
+        }
+        EXPECT_EQ(lines->height(), c.scrolls ? 80 * 13 : dialog->TextLines()[0]->height());
+    }
+    // A message that fits keeps its lines in the dialog itself.
+    EXPECT_EQ(Build(QStringLiteral("Rövid"), MB_OK)->TextArea, nullptr);
+}
+
+// A translated caption wider than the button widens all buttons alike.
+TEST(MsgDialog, wideCaption_widensEveryButtonAlike)
+{
+    const QString wide = QStringLiteral("&Igen, az összes stílust törlöm");
+    auto dialog = Build(QStringLiteral("Kérdés"), MB_YESNOCANCEL, wide + u'\r' + QStringLiteral("&Nem\r&Mégsem"));
+    const int width = dialog->Buttons()[0]->width();
+    EXPECT_GE(width, QFontMetrics(dialog->Buttons()[0]->font()).size(Qt::TextShowMnemonic, wide).width() + 16);
+    EXPECT_GT(width, 75);
+    for (const QPushButton *button : dialog->Buttons())
+        EXPECT_EQ(button->width(), width);
+    EXPECT_LE(dialog->Buttons()[2]->x() + width + 8, dialog->width());
 }
 
 TEST(MsgDialog, accelerator_ampersandNotCountedInWidth)
