@@ -34,12 +34,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace sorvak {
 
 namespace {
 constexpr int kClientWidth = 440;
 constexpr int kPanel1Width = 50;
+// What the desktop puts around the client area: the frame on each side and
+// the title bar above.
+constexpr int kFrameAllowance = 8;
+constexpr int kTitleAllowance = 32;
 
 QString Group(Txt txt)
 {
@@ -177,7 +182,24 @@ void TFormStyleEditor::BuildWindow()
 
 void TFormStyleEditor::SetClientHeight(int height)
 {
+    // Never taller than the screen: a large font's sample is clipped at the
+    // bottom of the font page, and OK and Cancel, placed from the bottom of
+    // the right-hand panel, stay in reach.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    if (area.isValid())
+        height = std::min(height, area.height() - kTitleAllowance - 2 * kFrameAllowance);
+    const int before = this->height();
     setFixedSize(kClientWidth, height);
+    if (!isVisible() || before == height || !area.isValid())
+        return;
+    // The window grows and shrinks about its middle and stays on the screen.
+    QRect frame = frameGeometry();
+    frame.translate(0, (before - height) / 2);
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    move(frame.topLeft());
 }
 
 void TFormStyleEditor::resizeEvent(QResizeEvent *event)

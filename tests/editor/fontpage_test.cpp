@@ -5,6 +5,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <cstdlib>
 
 namespace sorvak {
 
@@ -192,6 +195,32 @@ TEST_F(FontPageTest, adjustLayout_heightsFollowTheSampleFont)
     ShowPage(2);
     EXPECT_EQ(w.height(), 310);
     EXPECT_EQ(w.Memo->height(), 215);
+}
+
+// A font too large for the screen: the window stops at the screen's height
+// (the sample is clipped), OK and Cancel stay inside it, and a change of
+// height keeps the window's middle and the window on the screen.
+TEST_F(FontPageTest, hugeFont_windowWithinScreen_okAndCancelReachable)
+{
+    TFormStyleEditor &w = OpenSample();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect area = w.screen()->availableGeometry();
+    const int middle = w.frameGeometry().center().y();
+    w.fsSize->SetValue(999);
+    EXPECT_EQ(w.height(), area.height() - 48);
+    EXPECT_GT(w.gbFont1->height(), w.height());
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    for (const QToolButton *button : {w.btnOk, w.btnCancel}) {
+        const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(w.rect().contains(r)) << button->objectName().toStdString();
+    }
+    w.fsSize->SetValue(12);
+    EXPECT_LT(w.height(), 450);
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    EXPECT_LE(std::abs(w.frameGeometry().center().y() - middle), 1);
+    ShowPage(2);
+    EXPECT_EQ(w.height(), 310);
+    EXPECT_LE(std::abs(w.frameGeometry().center().y() - middle), 1);
 }
 
 TEST_F(FontPageTest, coCharsetDrawItem_textAfterEqualsInStateColours)
