@@ -72,8 +72,12 @@ TFormColorSet::TFormColorSet(QWidget *parent)
 // another window goes with the dialog rather than outlive it.
 TFormColorSet::~TFormColorSet()
 {
-    if (FPicking)
+    if (FPicking) {
         QGuiApplication::restoreOverrideCursor();
+        ImgPicker->releaseKeyboard();
+        if (FPickMode == TPickMode::Follow)
+            ImgPicker->releaseMouse();
+    }
     if (FPanelGuard && FPanelGuard->parent() != this)
         delete FPanelGuard.data();
 }
@@ -429,6 +433,8 @@ void TFormColorSet::SetEditable(bool allowed)
     for (TmShape *shape : FBaseColors)
         shape->setEnabled(e);
     ImgPicker->setEnabled(e);
+    if (pmPickFromScreen)
+        pmPickFromScreen->setEnabled(e);
     coDefColors->setEnabled(true);
 }
 
@@ -490,6 +496,8 @@ bool TFormColorSet::eventFilter(QObject *watched, QEvent *event)
         PanelColorSetResize();
     if (watched == ImgSample && event->type() == QEvent::KeyPress)
         return ImgSampleKey(static_cast<QKeyEvent *>(event));
+    if (watched == ImgPicker && event->type() == QEvent::KeyPress)
+        return PickKey(static_cast<QKeyEvent *>(event));
     // Of the shapes only the base colours are watched.
     if (auto *shape = qobject_cast<TmShape *>(watched)) {
         if (event->type() == QEvent::FocusIn)

@@ -10,6 +10,7 @@
 #include "colour/colorshape.h"
 #include "colour/defcolorscombo.h"
 #include "colour/imagebox.h"
+#include "colour/pickloupe.h"
 #include "style/colorvalue.h"
 #include "style/stylerecords.h"
 
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -33,7 +35,8 @@ class TIntEdit;
 // What CopyColor puts on the clipboard: the decimal code as text, the
 // hexadecimal code ("$80FF", "C2") as text, or a 100 x 50 picture of the
 // colour. The menu items carry it in their data.
-enum class TCopyKind : int { Decimal = 0, Hex = 1, Picture = 2 };
+// Web: "#RRGGBB" of the colour shown, in web order.
+enum class TCopyKind : int { Decimal = 0, Hex = 1, Picture = 2, Web = 3 };
 
 class TFormColorSet : public QDialog
 {
@@ -85,14 +88,31 @@ public:
     void mColorMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void coDefColorsClick();
 
-    // The screen pipette: a press on ImgPicker starts a pick, the colour
+    // The screen pipette. A press on ImgPicker starts a pick: the colour
     // follows the screen pixel under the pointer while the button is held,
     // and the release keeps it, or with Alt goes back to the colour from
-    // before the press. Positions are in ImgPicker's coordinates.
+    // before the press. A press and release on the icon without leaving it
+    // starts a pick by click instead: the colour follows the pointer until a
+    // click takes it; Escape or the right button goes back. Escape also ends
+    // a pick by drag as Alt on release does. Positions are in ImgPicker's
+    // coordinates (a release without one counts as away from the icon).
     void ImgPickerMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint Pos);
     void ImgPickerMouseMove(QPoint Pos);
-    void ImgPickerMouseUp(Qt::KeyboardModifiers Shift);
+    void ImgPickerMouseUp(Qt::KeyboardModifiers Shift, QPoint Pos = QPoint(-1, -1));
+    // "Pick from screen" of the sample strip's menu: a pick by click from
+    // wherever the pointer is, for the keyboard too: the arrow keys move the
+    // pointer a pixel (with Shift ten), Enter takes the colour, Escape goes
+    // back.
+    void StartScreenPick();
+    // A key during a pick; true when the pick used it.
+    bool PickKey(QKeyEvent *Key);
     bool Picking() const { return FPicking; }
+    // Whether the pick follows the pointer without a button held (by click
+    // or from the menu).
+    bool PickFollowing() const { return FPickMode == TPickMode::Follow; }
+    // The loupe beside the pointer while a pick is in progress; null before
+    // the first pick.
+    TPickLoupe *Loupe() const { return FLoupe.get(); }
     ColorValue PickStartColor() const { return FPickStartColor; }
     ColorValue PickColor() const { return FPickColor; }
 
@@ -144,6 +164,10 @@ public:
     QMenu *PopupColor2 = nullptr;
     QMenu *MenuItem1 = nullptr;
     QAction *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr, *MenuItem5 = nullptr;
+    // In MenuItem1 after the hexadecimal code: "#RRGGBB" (web order).
+    QAction *MenuItemWeb = nullptr;
+    // "Pick from screen" (translated), in both menus.
+    QAction *pmPickFromScreen = nullptr;
 
 signals:
     // The colour after each change.
@@ -159,6 +183,11 @@ private:
     void BuildSampleMenus();
     void ConnectPicker();
     void PickAt(QPoint Pos);
+    enum class TPickMode { None, Drag, Follow };
+    void BeginPick();
+    void FollowPointer();
+    // Ends the pick: back to the colour from before it, or the last pixel read.
+    void FinishPick(bool Revert);
     void FormCreate();
     // Selects the list entry for the colour, switches to the defined-colours
     // tab where the rule says so, and returns the sample strip's hint.
@@ -181,8 +210,13 @@ private:
     std::array<QLabel *, 3> FLabels{};
     std::array<TmShape *, 3> FShadows{};
 
-    // A pick is in progress from the press on ImgPicker to the release.
+    // A pick is in progress from the press on ImgPicker to the release, or
+    // to the click that ends a pick by click.
     bool FPicking = false;
+    TPickMode FPickMode = TPickMode::None;
+    // Whether the pointer has been away from the icon since the press.
+    bool FPickLeftIcon = false;
+    std::unique_ptr<TPickLoupe> FLoupe;
     // Whether the pick in progress has read a pixel yet.
     bool FPickRead = false;
     ColorValue FPickStartColor = 0;

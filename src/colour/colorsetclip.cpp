@@ -3,6 +3,7 @@
 
 #include "base/textutil.h"
 #include "colour/qcolorvalue.h"
+#include "lang/langtexts.h"
 #include "host/sharedlink.h"
 #include "style/stylereader.h"
 
@@ -69,12 +70,23 @@ void TFormColorSet::BuildSampleMenus()
     MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
     MenuItem3 = CopyItem(MenuItem1, QStringLiteral("Hexadecimális számként"), TCopyKind::Hex);
     MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    MenuItemWeb = CopyItem(MenuItem1, QStringLiteral("Webes színkódként (#RRGGBB)"), TCopyKind::Web);
+    MenuItemWeb->setObjectName(QStringLiteral("MenuItemWeb"));
     MenuItem4 = CopyItem(MenuItem1, QStringLiteral("Minta bitképként"), TCopyKind::Picture);
     MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
     MenuItem5 = PopupColor2->addAction(QStringLiteral("Beillesztés a vágólapról"));
     MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
 
-    for (QAction *item : {pmCopyColor, MenuItem2, MenuItem3, MenuItem4})
+    // The pipette for the keyboard, in the language of the windows.
+    pmPickFromScreen = new QAction(LangText(Txt::PickFromScreen), this);
+    pmPickFromScreen->setObjectName(QStringLiteral("pmPickFromScreen"));
+    for (QMenu *menu : {PopupColor1, PopupColor2}) {
+        menu->addSeparator();
+        menu->addAction(pmPickFromScreen);
+    }
+    connect(pmPickFromScreen, &QAction::triggered, this, &TFormColorSet::StartScreenPick);
+
+    for (QAction *item : {pmCopyColor, MenuItem2, MenuItem3, MenuItemWeb, MenuItem4})
         connect(item, &QAction::triggered, this, [this, item] { pmCopyColorClick(item); });
     for (QAction *item : {pmPasteColor, MenuItem5})
         connect(item, &QAction::triggered, this, [this] { pmPasteColorClick(); });
@@ -161,6 +173,9 @@ void TFormColorSet::CopyColor(TCopyKind Kind)
         break;
     case TCopyKind::Hex:
         clipboard->setText(TrimBlanks(ExtractField(SampleHint(), 1, u'=')).toString());
+        break;
+    case TCopyKind::Web:
+        clipboard->setText(QColorFromRGB(DisplayRGB(FColor, FColorList)).name(QColor::HexRgb).toUpper());
         break;
     case TCopyKind::Picture: {
         QImage picture(kCopyPictureSize, QImage::Format_RGB888);

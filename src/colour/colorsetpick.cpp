@@ -1,10 +1,16 @@
-// The screen pipette of the colour chooser.
+// The screen pipette of the colour chooser: a pick by drag from the icon, a
+// pick by click (or from the menu, for the keyboard) that follows the pointer
+// until a click or Enter takes the colour, and the loupe beside the pointer.
 #include "colour/colorset.h"
 
+#include "colour/colorarith.h"
 #include "colour/pipetteicon.h"
 #include "colour/screenpixel.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace sorvak {
 
@@ -15,21 +21,73 @@ void TFormColorSet::ConnectPicker()
     connect(ImgPicker, &TmImage::MouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint p) { ImgPickerMouseMove(p); });
     connect(ImgPicker, &TmImage::MouseUp, this,
-            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers m, QPoint) { ImgPickerMouseUp(m); });
+            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers m, QPoint p) { ImgPickerMouseUp(m, p); });
+    // The keys of a pick come to the icon, which holds the keyboard meanwhile.
+    ImgPicker->installEventFilter(this);
+}
+
+void TFormColorSet::BeginPick()
+{
+    QGuiApplication::setOverrideCursor(PipetteCursor());
+    FPickStartColor = FColor;
+    FPicking = true;
+    FPickRead = false;
+    FPickLeftIcon = false;
+    FPickMode = TPickMode::Drag;
+    // Escape ends a pick however it was started.
+    ImgPicker->grabKeyboard();
+}
+
+void TFormColorSet::FollowPointer()
+{
+    // Without a button held the moves come only to a widget that holds the
+    // mouse and tracks it.
+    FPickMode = TPickMode::Follow;
+    ImgPicker->setMouseTracking(true);
+    ImgPicker->grabMouse();
+    ImgPicker->grabKeyboard();
+}
+
+void TFormColorSet::FinishPick(bool Revert)
+{
+    QGuiApplication::restoreOverrideCursor();
+    ImgPicker->releaseKeyboard();
+    if (FPickMode == TPickMode::Follow) {
+        ImgPicker->releaseMouse();
+        ImgPicker->setMouseTracking(false);
+    }
+    FPicking = false;
+    FPickMode = TPickMode::None;
+    if (FLoupe)
+        FLoupe->hide();
+    if (Revert)
+        FColor = FPickStartColor;
+    else if (FPickRead)
+        FColor = FPickColor;
+    SyncFromColor();
 }
 
 // The press grabs the mouse for ImgPicker (the toolkit keeps sending it every
 // move and the release until the last button goes up, wherever the pointer
 // is), so holding the pick state from press to release is all it takes.
-void TFormColorSet::ImgPickerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint Pos)
+void TFormColorSet::ImgPickerMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, QPoint Pos)
 {
+    if (FPickMode == TPickMode::Follow) {
+        // The click that ends a pick by click: the left button takes the
+        // pixel under it, any other goes back.
+        if (Button == Qt::LeftButton) {
+            PickAt(Pos);
+            FinishPick(false);
+        } else {
+            FinishPick(true);
+        }
+        return;
+    }
     // A second button pressed during a pick belongs to that pick.
     if (FPicking || !ImgPicker->isEnabled())
         return;
-    QGuiApplication::setOverrideCursor(PipetteCursor());
-    FPickStartColor = FColor;
-    FPicking = true;
-    FPickRead = false;
+    BeginPick();
+    FPickLeftIcon = !ImgPicker->rect().contains(Pos);
     // A press and release without a move takes the pixel under the pointer,
     // not one left from an earlier pick.
     PickAt(Pos);
@@ -39,13 +97,26 @@ void TFormColorSet::ImgPickerMouseMove(QPoint Pos)
 {
     if (!FPicking)
         return;
+    if (!ImgPicker->rect().contains(Pos))
+        FPickLeftIcon = true;
     PickAt(Pos);
 }
 
 void TFormColorSet::PickAt(QPoint Pos)
 {
+    const QPoint global = ImgPicker->mapToGlobal(Pos);
     // A pixel that cannot be read leaves the colour as it is, unannounced.
-    const std::optional<ColorValue> pixel = ScreenPixelAt(ImgPicker->mapToGlobal(Pos));
+    const std::optional<ColorValue> pixel = ScreenPixelAt(global);
+    if (FPicking) {
+        if (!FLoupe)
+            FLoupe = std::make_unique<TPickLoupe>();
+        QImage area = ScreenAreaAt(global, TPickLoupe::Radius);
+        // The middle of the loupe is the pixel the pick takes.
+        if (pixel)
+            area.setPixel(TPickLoupe::Radius, TPickLoupe::Radius,
+                          qRgb(GetRValue(*pixel), GetGValue(*pixel), GetBValue(*pixel)));
+        FLoupe->ShowAt(global, area);
+    }
     if (!pixel)
         return;
     FPickColor = *pixel;
@@ -54,17 +125,64 @@ void TFormColorSet::PickAt(QPoint Pos)
     SyncFromColor();
 }
 
-void TFormColorSet::ImgPickerMouseUp(Qt::KeyboardModifiers Shift)
+void TFormColorSet::ImgPickerMouseUp(Qt::KeyboardModifiers Shift, QPoint Pos)
+{
+    if (!FPicking || FPickMode != TPickMode::Drag)
+        return;
+    // A click on the icon: the pick goes on, following the pointer.
+    if (!FPickLeftIcon && ImgPicker->rect().contains(Pos) && !Shift.testFlag(Qt::AltModifier)) {
+        FollowPointer();
+        return;
+    }
+    FinishPick(Shift.testFlag(Qt::AltModifier));
+}
+
+void TFormColorSet::StartScreenPick()
+{
+    if (FPicking || !ImgPicker->isEnabled())
+        return;
+    BeginPick();
+    FPickLeftIcon = true;
+    FollowPointer();
+    PickAt(ImgPicker->mapFromGlobal(QCursor::pos()));
+}
+
+bool TFormColorSet::PickKey(QKeyEvent *Key)
 {
     if (!FPicking)
-        return;
-    QGuiApplication::restoreOverrideCursor();
-    FPicking = false;
-    if (Shift.testFlag(Qt::AltModifier))
-        FColor = FPickStartColor;
-    else if (FPickRead)
-        FColor = FPickColor;
-    SyncFromColor();
+        return false;
+    switch (Key->key()) {
+    case Qt::Key_Escape:
+        FinishPick(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FPickMode != TPickMode::Follow)
+            return false;
+        FinishPick(false);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (FPickMode != TPickMode::Follow)
+            return false;
+        // A pixel at a time (ten with Shift): the pointer moves, and the
+        // pick with it.
+        const int step = Key->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+        const QPoint delta = Key->key() == Qt::Key_Left    ? QPoint(-step, 0)
+                             : Key->key() == Qt::Key_Right ? QPoint(step, 0)
+                             : Key->key() == Qt::Key_Up    ? QPoint(0, -step)
+                                                           : QPoint(0, step);
+        const QPoint global = QCursor::pos() + delta;
+        QCursor::setPos(global);
+        PickAt(ImgPicker->mapFromGlobal(global));
+        return true;
+    }
+    default:
+        // Every other key is held back while the pick has the keyboard.
+        return true;
+    }
 }
 
 } // namespace sorvak

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -54,6 +55,8 @@ struct RootFormat {
     bool usable = false;
     xcb_window_t root = 0;
     int bytesPerPixel = 0;
+    // Rows of an image the server sends are padded to this many bits.
+    int scanlinePad = 32;
     bool msbFirst = false;
     ChannelMask red, green, blue;
 };
@@ -88,9 +91,13 @@ RootFormat ReadRootFormat(xcb_connection_t *connection)
         return f;
     int bitsPerPixel = 0;
     for (xcb_format_iterator_t fmt = xcb_setup_pixmap_formats_iterator(setup); fmt.rem; xcb_format_next(&fmt)) {
-        if (fmt.data->depth == screen->root_depth)
+        if (fmt.data->depth == screen->root_depth) {
             bitsPerPixel = fmt.data->bits_per_pixel;
+            f.scanlinePad = fmt.data->scanline_pad;
+        }
     }
+    if (f.scanlinePad <= 0 || f.scanlinePad % 8 != 0)
+        return f;
     if (bitsPerPixel != 24 && bitsPerPixel != 32)
         return f;
     f.red = ChannelMask::From(visual->red_mask);
@@ -125,6 +132,16 @@ const RootFormat *UsableRootFormat()
     return format.usable ? &format : nullptr;
 }
 
+ColorValue DecodePixel(const RootFormat &f, const quint8 *data)
+{
+    quint32 pixel = 0;
+    for (int i = 0; i < f.bytesPerPixel; ++i) {
+        const int byte = f.msbFirst ? i : f.bytesPerPixel - 1 - i;
+        pixel = (pixel << 8) | data[byte];
+    }
+    return RGB(quint8(f.red.Value(pixel)), quint8(f.green.Value(pixel)), quint8(f.blue.Value(pixel)));
+}
+
 std::optional<ColorValue> XcbPixel(const QScreen *screen, QPoint global)
 {
     // A scaled screen's device pixel is not the point; the grab maps it.
@@ -144,13 +161,38 @@ std::optional<ColorValue> XcbPixel(const QScreen *screen, QPoint global)
     std::free(error);
     if (!reply || xcb_get_image_data_length(reply.get()) < f->bytesPerPixel)
         return std::nullopt;
+    return DecodePixel(*f, xcb_get_image_data(reply.get()));
+}
+
+// The screen's pixels of rect (global coordinates within one unscaled
+// screen), one image row per row of the root window.
+std::optional<QImage> XcbArea(const QScreen *screen, const QRect &rect)
+{
+    if (screen->devicePixelRatio() != 1.0 || rect.isEmpty())
+        return std::nullopt;
+    const RootFormat *f = UsableRootFormat();
+    if (!f || rect.left() < 0 || rect.top() < 0 || rect.right() > 0x7FFF || rect.bottom() > 0x7FFF)
+        return std::nullopt;
+    const xcb_get_image_cookie_t cookie =
+        xcb_get_image(f->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, f->root, qint16(rect.x()), qint16(rect.y()),
+                      quint16(rect.width()), quint16(rect.height()), ~quint32(0));
+    xcb_generic_error_t *error = nullptr;
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(f->connection, cookie, &error), &std::free);
+    std::free(error);
+    const int rowBits = rect.width() * f->bytesPerPixel * 8;
+    const int stride = (rowBits + f->scanlinePad - 1) / f->scanlinePad * f->scanlinePad / 8;
+    if (!reply || xcb_get_image_data_length(reply.get()) < stride * rect.height())
+        return std::nullopt;
     const quint8 *data = xcb_get_image_data(reply.get());
-    quint32 pixel = 0;
-    for (int i = 0; i < f->bytesPerPixel; ++i) {
-        const int byte = f->msbFirst ? i : f->bytesPerPixel - 1 - i;
-        pixel = (pixel << 8) | data[byte];
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        for (int x = 0; x < rect.width(); ++x) {
+            const ColorValue c = DecodePixel(*f, data + y * stride + x * f->bytesPerPixel);
+            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
     }
-    return RGB(quint8(f->red.Value(pixel)), quint8(f->green.Value(pixel)), quint8(f->blue.Value(pixel)));
+    return image;
 }
 
 // QScreen::grabWindow(0, ...) takes a position relative to the screen's own
@@ -171,6 +213,41 @@ std::optional<ColorValue> GrabbedPixel(QScreen *screen, QPoint global)
         return std::nullopt;
     return RGBFromQColor(image.pixelColor(0, 0));
 }
+
+// The grab of rect, brought to one pixel per point: on a scaled screen the
+// top left device pixel of each point, as GrabbedPixel takes it.
+std::optional<QImage> GrabbedArea(QScreen *screen, const QRect &rect)
+{
+    const QPoint offset = rect.topLeft() - screen->geometry().topLeft();
+    const QImage grab = screen->grabWindow(0, offset.x(), offset.y(), rect.width(), rect.height()).toImage();
+    if (grab.isNull() || grab.width() < rect.width() || grab.height() < rect.height())
+        return std::nullopt;
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y)
+        for (int x = 0; x < rect.width(); ++x)
+            image.setPixel(x, y, grab.pixel(x * grab.width() / rect.width(), y * grab.height() / rect.height()));
+    return image;
+}
+}
+
+QImage ScreenAreaAt(QPoint global, int radius)
+{
+    const int side = 2 * radius + 1;
+    QImage area(side, side, QImage::Format_RGB32);
+    area.fill(Qt::black);
+    QScreen *screen = ScreenContaining(global);
+    if (!screen)
+        return area;
+    const QRect wanted(global - QPoint(radius, radius), QSize(side, side));
+    const QRect part = wanted & screen->geometry();
+    std::optional<QImage> read = XcbArea(screen, part);
+    if (!read)
+        read = GrabbedArea(screen, part);
+    if (read) {
+        QPainter p(&area);
+        p.drawImage(part.topLeft() - wanted.topLeft(), *read);
+    }
+    return area;
 }
 
 std::optional<ColorValue> ScreenPixelAt(QPoint global)

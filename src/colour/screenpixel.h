@@ -6,6 +6,7 @@
 // place, so that the pipette can be driven where no screen can be read.
 #include "style/colorvalue.h"
 
+#include <QImage>
 #include <QPoint>
 #include <functional>
 #include <optional>
@@ -35,6 +36,13 @@ std::optional<ColorValue> XcbScreenPixel(QPoint global);
 // Qt's generic way on every platform: the screen containing the point grabs
 // the one pixel there.
 std::optional<ColorValue> GrabWindowPixel(QPoint global);
+
+// The pixels around a global point, 2 * radius + 1 on each side with the
+// point in the middle, as the screen shows them now (one round trip to the X
+// server where it can be read directly, else the screen grab). Pixels off
+// every screen, or of a screen that cannot be read, are black. The pipette's
+// loupe shows it; the colour a pick takes is read by ScreenPixelAt.
+QImage ScreenAreaAt(QPoint global, int radius);
 
 // The screen whose geometry holds the point, searched among the screens that
 // share one coordinate space with the primary screen; nullptr for none.

@@ -139,7 +139,7 @@ TEST_F(ColorClip, pictureCopy_100x50OfResolvedColour)
 TEST_F(ColorClip, unknownKind_copiesNothing)
 {
     dlg.SetColorValue(RGB(255, 128, 0));
-    dlg.CopyColor(TCopyKind(3));
+    dlg.CopyColor(TCopyKind(4));
     dlg.CopyColor(TCopyKind(-1));
     EXPECT_EQ(Clip()->text(), QStringLiteral("sentinel"));
 }
@@ -299,25 +299,74 @@ TEST_F(ColorClip, rightDoubleClick_copiesNothing)
 TEST_F(ColorClip, menus_fixedCaptionsAndKinds)
 {
     const QList<QAction *> first = dlg.PopupColor1->actions();
-    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(first.size(), 4);
     EXPECT_EQ(first[0], dlg.pmCopyColor);
     EXPECT_EQ(first[0]->text(), QStringLiteral("Színkód tárolása"));
     EXPECT_EQ(first[0]->data().toInt(), 0);
     EXPECT_EQ(first[1], dlg.pmPasteColor);
     EXPECT_EQ(first[1]->text(), QStringLiteral("Színkód visszaállítása"));
+    EXPECT_TRUE(first[2]->isSeparator());
+    EXPECT_EQ(first[3], dlg.pmPickFromScreen);
 
     const QList<QAction *> second = dlg.PopupColor2->actions();
-    ASSERT_EQ(second.size(), 2);
+    ASSERT_EQ(second.size(), 4);
     EXPECT_EQ(second[0]->menu(), dlg.MenuItem1);
     EXPECT_EQ(second[0]->text(), QStringLiteral("Vágólapra másolás"));
     EXPECT_EQ(second[1], dlg.MenuItem5);
     EXPECT_EQ(second[1]->text(), QStringLiteral("Beillesztés a vágólapról"));
+    EXPECT_TRUE(second[2]->isSeparator());
+    EXPECT_EQ(second[3], dlg.pmPickFromScreen);
+    // The pick's caption is the language table's.
+    EXPECT_EQ(dlg.pmPickFromScreen->text(), QStringLiteral("Szín a képernyőről"));
     const QList<QAction *> sub = dlg.MenuItem1->actions();
-    ASSERT_EQ(sub.size(), 3);
-    const char *captions[3] = {"Decimális számként", "Hexadecimális számként", "Minta bitképként"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sub[i]->text(), QString::fromUtf8(captions[i]));
-        EXPECT_EQ(sub[i]->data().toInt(), i);
+    ASSERT_EQ(sub.size(), 4);
+    const struct {
+        const char *caption;
+        TCopyKind kind;
+    } items[] = {{"Decimális számként", TCopyKind::Decimal},
+                 {"Hexadecimális számként", TCopyKind::Hex},
+                 {"Webes színkódként (#RRGGBB)", TCopyKind::Web},
+                 {"Minta bitképként", TCopyKind::Picture}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sub[i]->text(), QString::fromUtf8(items[i].caption));
+        EXPECT_EQ(sub[i]->data().toInt(), int(items[i].kind));
+    }
+}
+
+// "#RRGGBB" of the colour shown, references and system colours resolved; it
+// pastes back as the plain colour.
+TEST_F(ColorClip, webCopy_resolvedColourInWebOrder_pastesBack)
+{
+    AddStyle(0, QStringLiteral("Title"), RGB(255, 128, 0));
+    AddStyle(2, QStringLiteral("Green"), RGB(0, 128, 0));
+    UseColorList();
+    const struct {
+        ColorValue color;
+        const char *web;
+        ColorValue pasted;
+    } cases[] = {
+        {RGB(255, 128, 0), "#FF8000", RGB(255, 128, 0)},
+        {-3, "#008000", RGB(0, 128, 0)},
+        {ColorValue(0x8000000F), "#C0C0C0", RGB(192, 192, 192)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.web);
+        dlg.SetColorValue(c.color);
+        dlg.MenuItemWeb->trigger();
+        EXPECT_EQ(Clip()->text(), QLatin1String(c.web));
+        dlg.SetColorValue(0);
+        dlg.PasteColor();
+        EXPECT_EQ(dlg.GetColorValue(), c.pasted);
+    }
+}
+
+// The pick from the menu is offered only where the pipette is.
+TEST_F(ColorClip, pickFromScreen_enabledAsThePipette)
+{
+    for (const bool editable : {false, true}) {
+        dlg.SetEditable(editable);
+        EXPECT_EQ(dlg.pmPickFromScreen->isEnabled(), editable);
+        EXPECT_EQ(dlg.ImgPicker->isEnabled(), editable);
     }
 }
 

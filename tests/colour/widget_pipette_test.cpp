@@ -7,6 +7,10 @@
 #include "colour/pipetteicon.h"
 #include "colour/screenpixel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -46,6 +50,14 @@ protected:
 
     void Press(Qt::KeyboardModifiers mods = {}) { QTest::mousePress(dlg.ImgPicker, Qt::LeftButton, mods, Centre()); }
     void MoveTo(QPoint global) { QTest::mouseMove(dlg.ImgPicker, At(global)); }
+    // A move with no button held, as the window system hands it to the
+    // widget that holds the mouse (QTest moves the cursor instead).
+    void Hover(QPoint global)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(At(global)), QPointF(global), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(dlg.ImgPicker, &move);
+    }
     void Release(Qt::KeyboardModifiers mods = {})
     {
         QTest::mouseRelease(dlg.ImgPicker, Qt::LeftButton, mods, dlg.ImgPicker->mapFromGlobal(QCursor::pos()));
@@ -73,6 +85,98 @@ TEST_F(Pipette, moveOverRedAndRelease_takesRedNotifiesMoveAndRelease)
     EXPECT_EQ(changes.back(), 0x0000FF);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$FF = 255"));
     EXPECT_EQ(EditValues(), (std::vector<int>{255, 0, 0}));
+}
+
+// A press and release on the icon starts a pick by click: the colour follows
+// the pointer with no button held, and the next press ends it: the left
+// button takes the pixel under it, the right one goes back; Escape goes back
+// too. Each step notifies once.
+TEST_F(Pipette, clickOnIcon_followsPointer_endedByClickRightButtonOrEscape)
+{
+    const struct {
+        const char *name;
+        int end;   // 0 left click on blue, 1 right click, 2 Escape
+        ColorValue result;
+    } cases[] = {{"left click takes", 0, 0xFF0000}, {"right button goes back", 1, RGB(1, 2, 3)},
+                 {"Escape goes back", 2, RGB(1, 2, 3)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg.SetColorValue(RGB(1, 2, 3));
+        changes.clear();
+        QTest::mousePress(dlg.ImgPicker, Qt::LeftButton, {}, Centre());
+        QTest::mouseRelease(dlg.ImgPicker, Qt::LeftButton, {}, Centre());
+        ASSERT_TRUE(dlg.Picking());
+        EXPECT_TRUE(dlg.PickFollowing());
+        EXPECT_EQ(QWidget::mouseGrabber(), dlg.ImgPicker);
+        EXPECT_EQ(QWidget::keyboardGrabber(), dlg.ImgPicker);
+        ASSERT_NE(dlg.Loupe(), nullptr);
+        EXPECT_TRUE(dlg.Loupe()->isVisible());
+        Hover({1500, 100});
+        EXPECT_EQ(dlg.GetColorValue(), 0x00FF00);
+        EXPECT_EQ(dlg.Loupe()->Centre(), 0x00FF00);
+        const size_t beforeEnd = changes.size();
+        if (c.end == 0)
+            QTest::mousePress(dlg.ImgPicker, Qt::LeftButton, {}, At({2500, 100}));
+        else if (c.end == 1)
+            QTest::mousePress(dlg.ImgPicker, Qt::RightButton, {}, At({2500, 100}));
+        else
+            QTest::keyClick(dlg.ImgPicker, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.Picking());
+        EXPECT_EQ(dlg.GetColorValue(), c.end == 0 ? ColorValue(0xFF0000) : c.result);
+        EXPECT_EQ(changes.back(), dlg.GetColorValue());
+        EXPECT_EQ(changes.size() - beforeEnd, c.end == 0 ? 2u : 1u);   // the pixel read, then the end
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+        EXPECT_FALSE(dlg.Loupe()->isVisible());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // The release of the ending click belongs to nothing.
+        QTest::mouseRelease(dlg.ImgPicker, c.end == 1 ? Qt::RightButton : Qt::LeftButton, {}, At({2500, 100}));
+        EXPECT_FALSE(dlg.Picking());
+    }
+}
+
+// Escape ends a pick by drag as Alt on release does; the release after it
+// changes nothing.
+TEST_F(Pipette, escapeDuringDrag_goesBack)
+{
+    dlg.SetColorValue(RGB(1, 2, 3));
+    Press();
+    MoveTo({1500, 100});
+    EXPECT_EQ(dlg.GetColorValue(), 0x00FF00);
+    QTest::keyClick(dlg.ImgPicker, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.Picking());
+    EXPECT_EQ(dlg.GetColorValue(), RGB(1, 2, 3));
+    changes.clear();
+    MoveTo({2500, 100});
+    Release();
+    EXPECT_EQ(dlg.GetColorValue(), RGB(1, 2, 3));
+    EXPECT_TRUE(changes.empty());
+}
+
+// "Pick from screen": the pick follows the pointer from where it is; the
+// arrow keys move the pointer a pixel, Enter takes the colour.
+TEST_F(Pipette, pickFromMenu_arrowsMovePointer_enterTakes)
+{
+    dlg.SetColorValue(RGB(1, 2, 3));
+    const QPoint start(995, 100);
+    QCursor::setPos(start);
+    dlg.pmPickFromScreen->trigger();
+    ASSERT_TRUE(dlg.Picking());
+    EXPECT_TRUE(dlg.PickFollowing());
+    EXPECT_EQ(dlg.GetColorValue(), 0x0000FF);   // red under the pointer
+    QTest::keyClick(dlg.ImgPicker, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(QCursor::pos(), start + QPoint(10, 0));
+    EXPECT_EQ(reads.back(), start + QPoint(10, 0));
+    EXPECT_EQ(dlg.GetColorValue(), 0x00FF00);
+    QTest::keyClick(dlg.ImgPicker, Qt::Key_Left);
+    EXPECT_EQ(reads.back(), start + QPoint(9, 0));
+    QTest::keyClick(dlg.ImgPicker, Qt::Key_Return);
+    EXPECT_FALSE(dlg.Picking());
+    EXPECT_EQ(dlg.GetColorValue(), 0x00FF00);
+    // Where the pipette is off, so is the pick from the menu.
+    dlg.SetEditable(false);
+    dlg.StartScreenPick();
+    EXPECT_FALSE(dlg.Picking());
 }
 
 // The read goes through the icon's own mapping to global coordinates.
