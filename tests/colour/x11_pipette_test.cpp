@@ -7,6 +7,8 @@
 #include "colour/screenpixel.h"
 
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 
 namespace sorvak {
@@ -97,6 +99,119 @@ TEST_F(X11Pipette, grabScreenPixel_readsThePixelAtThePoint)
     EXPECT_NE(GrabScreenPixel(red.mapToGlobal(QPoint(200, 149))), RGB(255, 0, 0));
     EXPECT_EQ(GrabScreenPixel(QPoint(-5, -5)), std::nullopt);
     EXPECT_EQ(GrabScreenPixel(QPoint(100000, 10)), std::nullopt);
+}
+
+// Red with one blue line a pixel wide down the middle (x = 60).
+class LineWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(255, 0, 0));
+        p.fillRect(QRect(60, 0, 1, height()), QColor(0, 0, 255));
+    }
+};
+
+class X11PickByClick : public X11Pipette
+{
+protected:
+    void SetUp() override
+    {
+        X11Pipette::SetUp();
+        line.setWindowFlag(Qt::FramelessWindowHint);
+        line.setGeometry(100, 300, 121, 100);
+        line.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return GrabScreenPixel(LinePoint()) == RGB(0, 0, 255); }, 5000));
+        dlg.SetColorValue(RGB(10, 20, 30));
+        changes.clear();
+    }
+
+    QPoint LinePoint() const { return line.mapToGlobal(QPoint(60, 50)); }
+
+    // A click on the icon without leaving it: the pick then follows the pointer.
+    void ClickIcon()
+    {
+        XDoTool(QStringList{QStringLiteral("mousemove")} + PointArgs(IconPoint()) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.PickFollowing(); }, 5000));
+    }
+
+    void MoveTo(QPoint global) { XDoTool(QStringList{QStringLiteral("mousemove")} + PointArgs(global)); }
+
+    // Hovering over the one-pixel line: the loupe beside the pointer shows it
+    // in the middle with red on both sides, and the colour is that pixel.
+    void CheckLoupeOnLine()
+    {
+        MoveTo(LinePoint());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.GetColorValue() == RGB(0, 0, 255); }, 5000));
+        const TPickLoupe *loupe = dlg.Loupe();
+        ASSERT_NE(loupe, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([loupe] { return loupe->isVisible(); }, 5000));
+        const int r = TPickLoupe::Radius;
+        EXPECT_EQ(loupe->Centre(), dlg.GetColorValue());
+        EXPECT_EQ(loupe->CentreCode(), QStringLiteral("#0000FF"));
+        EXPECT_EQ(loupe->Area().pixel(r - 1, r), qRgb(255, 0, 0));
+        EXPECT_EQ(loupe->Area().pixel(r + 1, r), qRgb(255, 0, 0));
+        EXPECT_EQ(loupe->Area().pixel(r, r - 1), qRgb(0, 0, 255));
+        // Beside the pointer, never over the pixels it shows.
+        const QRect shown(LinePoint() - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
+        EXPECT_FALSE(loupe->frameGeometry().intersects(shown));
+        // What the screen shows where the loupe draws its middle pixel is
+        // the pixel taken.
+        const QPoint middle = loupe->mapToGlobal(QPoint(1 + r * TPickLoupe::Zoom + TPickLoupe::Zoom / 2,
+                                                        1 + r * TPickLoupe::Zoom + TPickLoupe::Zoom / 2));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return GrabScreenPixel(middle) == dlg.GetColorValue(); }, 3000));
+    }
+
+    LineWindow line;
+};
+
+TEST_F(X11PickByClick, clickOnIcon_followsPointer_clickTakesTheLine)
+{
+    ClickIcon();
+    MoveTo(RedPoint());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.GetColorValue() == RGB(255, 0, 0); }, 5000));
+    EXPECT_TRUE(dlg.Picking());
+    CheckLoupeOnLine();
+    XDoTool({QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.Picking(); }, 5000));
+    EXPECT_EQ(dlg.GetColorValue(), RGB(0, 0, 255));
+    EXPECT_FALSE(dlg.Loupe()->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(X11PickByClick, escapeOrRightButton_goBack)
+{
+    for (const QStringList &end : {QStringList{QStringLiteral("key"), QStringLiteral("Escape")},
+                                   QStringList{QStringLiteral("click"), QStringLiteral("3")}}) {
+        SCOPED_TRACE(end.join(u' ').toStdString());
+        ClickIcon();
+        MoveTo(RedPoint());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.GetColorValue() == RGB(255, 0, 0); }, 5000));
+        XDoTool(end);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.Picking(); }, 5000));
+        EXPECT_EQ(dlg.GetColorValue(), RGB(10, 20, 30));
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes.back(), RGB(10, 20, 30));
+    }
+}
+
+// The keyboard's way: the sample strip's menu, opened with a real right
+// click, then "Pick from screen", the pointer moved, Enter.
+TEST_F(X11PickByClick, pickFromScreenMenu_enterTakes)
+{
+    const QPoint strip = dlg.ImgSample->mapToGlobal(dlg.ImgSample->rect().center());
+    XDoTool(QStringList{QStringLiteral("mousemove")} + PointArgs(strip) + QStringList{QStringLiteral("click"), QStringLiteral("3")});
+    QMenu *menu = dlg.SamplePopupMenu();
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    const QPoint item = menu->mapToGlobal(menu->actionGeometry(dlg.pmPickFromScreen).center());
+    XDoTool(QStringList{QStringLiteral("mousemove")} + PointArgs(item) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dlg.PickFollowing(); }, 5000));
+    CheckLoupeOnLine();
+    XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.Picking(); }, 5000));
+    EXPECT_EQ(dlg.GetColorValue(), RGB(0, 0, 255));
 }
 
 }
