@@ -11,30 +11,6 @@ source "$(dirname "$0")/lib.sh"
 : "${SOLID_WINDOW:?the solid-window binary}"
 here=$(dirname "$0")
 
-# The colour panel lent to a page: its origin in client coordinates (the
-# panel is at (10, 20) of gbColor, which is at (5, 60) of the colour page;
-# at (10, 171) of gbFont1, at (5, 60) of the font page).
-COLOR_PANEL_X=$((PAGE_X + 15)) COLOR_PANEL_Y=$((PAGE_Y + 80))
-FONT_PANEL_X=$((PAGE_X + 15)) FONT_PANEL_Y=$((PAGE_Y + 231))
-PANEL_X= PANEL_Y=
-use_panel() {
-  case $1 in
-    color) PANEL_X=$COLOR_PANEL_X PANEL_Y=$COLOR_PANEL_Y ;;
-    font) PANEL_X=$FONT_PANEL_X PANEL_Y=$FONT_PANEL_Y ;;
-  esac
-}
-
-# panel_xy X Y: client coordinates of the point (X, Y) of the panel.
-panel_xy() {
-  echo $((PANEL_X + $1)) $((PANEL_Y + $2))
-}
-
-# click_panel X Y [BUTTON]: a click at (X, Y) of the colour panel.
-click_panel() {
-  read -r cx cy < <(panel_xy "$1" "$2")
-  xdotool mousemove --window "$WIN" "$cx" "$cy" click "${3:-1}"
-}
-
 # The value rows lie at (154, 5 + 30 * row) of the panel (the notebook at
 # 132, the edit at 22 in it, 43 x 23); a click at the left half misses the
 # spin button.
@@ -45,14 +21,6 @@ set_value_row() {
   type_text "$2"
   # Leaving the edit lets it settle its value.
   key Tab
-}
-
-# Tabs of the colour systems below the notebook (at (132, 94), 170 x 17).
-color_system() {
-  case $1 in
-    rgb) click_panel 156 103 ;;
-    defined) click_panel 275 103 ;;
-  esac
 }
 
 # The sample strip at (2, 95) of the panel, 99 x 15.
