@@ -75,6 +75,22 @@ shoot() {
   sleep 0.3
   import -window "$WIN" -crop 361x121+14+252 +repage "$out/colour-panel$suffix.png"
   echo "$out/colour-panel$suffix.png"
+  # A pick by click in progress: a click on the pipette (at (107, 94) of the
+  # panel, 18 x 17), then the pointer over the colour field, the loupe
+  # beside it. The shot is of the screen around the panel and the loupe.
+  if [ -z "$suffix" ]; then
+    show_page color
+    use_panel color
+    click_panel 116 102
+    sleep 0.3
+    click_panel 60 40 none
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    import -window root -crop 300x200+$((X + COLOR_PANEL_X - 10))+$((Y + COLOR_PANEL_Y - 10)) +repage \
+      "$out/pipette-loupe.png"
+    echo "$out/pipette-loupe.png"
+    key Escape
+  fi
   # The question on deleting a colour style that has followers.
   show_page color
   set_id 1

@@ -175,10 +175,15 @@ panel_xy() {
   echo $((PANEL_X + $1)) $((PANEL_Y + $2))
 }
 
-# click_panel X Y [BUTTON]: a click at (X, Y) of the colour panel.
+# click_panel X Y [BUTTON|none]: a click at (X, Y) of the colour panel ("none":
+# the pointer only moves there).
 click_panel() {
   read -r cx cy < <(panel_xy "$1" "$2")
-  xdotool mousemove --window "$WIN" "$cx" "$cy" click "${3:-1}"
+  if [ "${3:-1}" = none ]; then
+    xdotool mousemove --window "$WIN" "$cx" "$cy"
+  else
+    xdotool mousemove --window "$WIN" "$cx" "$cy" click "${3:-1}"
+  fi
 }
 
 # Tabs of the colour systems below the notebook (at (132, 94), 170 x 17).
