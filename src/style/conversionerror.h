@@ -21,16 +21,20 @@ public:
     Kind kind() const { return m_kind; }
     const QString &text() const { return m_text; }
     int line() const { return m_line; }
+    // The key of the line ("SIZE"), upper-case; empty for a section header.
+    const QString &key() const { return m_key; }
+    void setKey(const QString &key) { m_key = key; }
 
-    // The message without the line: "'OLORS' is not a valid integer value".
+    // The message without the line: "'olors' is not a valid integer value".
     QString message() const;
-    // The message with the line: "'OLORS' is not a valid integer value (line 3)".
+    // The message with the line: "'olors' is not a valid integer value (line 3)".
     QString fullMessage() const;
 
 private:
     Kind m_kind;
     QString m_text;
     int m_line;
+    QString m_key;
 };
 
 } // namespace sorvak

@@ -61,6 +61,14 @@ constexpr KeyWord kKeyWords[] = {
 };
 
 // The key of a trimmed key text; letter case (ASCII) does not matter.
+QStringView keyWord(Key key)
+{
+    for (const KeyWord &k : kKeyWords)
+        if (k.key == key)
+            return k.word;
+    return {};
+}
+
 Key keyOf(QStringView text)
 {
     for (const KeyWord &k : kKeyWords)
@@ -147,7 +155,13 @@ void readBody(const QStringList &lines, qsizetype &i, Apply apply)
         if (key == Key::None)
             continue;
         const QStringView value = TrimBlanks(QStringView(line).mid(eq + 1).left(kMaxValueLength));
-        apply(key, value, int(i));
+        try {
+            apply(key, value, int(i));
+        } catch (ConversionError &e) {
+            // The message can name the key it stands under.
+            e.setKey(keyWord(key).toString());
+            throw;
+        }
     }
 }
 
@@ -172,8 +186,12 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
         if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars)))
             continue;
 
-        const QString numberText = inner.mid(1);
-        const qint32 number = intValue(numberText, headerLine);
+        // Messages quote the number as it stands in the file.
+        const QString numberText = line.mid(2, line.size() - 3);
+        const std::optional<qint32> parsed = ParseInt(numberText);
+        if (!parsed)
+            throw ConversionError(ConversionError::Kind::Integer, numberText, headerLine);
+        const qint32 number = *parsed;
         if (number < 0 || number > kMaxStyleNumber)
             throw ConversionError(ConversionError::Kind::StyleNumber, numberText, headerLine);
 
@@ -357,23 +375,28 @@ std::optional<ColorValue> ColorNameValue(QStringView name)
     return std::nullopt;
 }
 
-ColorValue ParseColorText(QStringView text)
+std::optional<ColorValue> ReadColorText(QStringView text)
 {
     if (auto v = ColorNameValue(text))
         return *v;
     if (text.isEmpty())
-        return 0;
+        return std::nullopt;
     if (text[0] == u'C' || text[0] == u'c') {
         if (auto k = ParseInt(text.mid(1)))
             return ColorValue(-qint64(*k) - 1);
-        return 0;
+        return std::nullopt;
     }
     if (text[0] == u'#') {
         // #RRGGBB reassembled as $BBGGRR; missing characters are simply absent.
         const QString hex = u'$' + text.mid(5, 2).toString() + text.mid(3, 2).toString() + text.mid(1, 2).toString();
-        return ParseInt(hex).value_or(0);
+        return ParseInt(hex);
     }
-    return ParseInt(text).value_or(0);
+    return ParseInt(text);
+}
+
+ColorValue ParseColorText(QStringView text)
+{
+    return ReadColorText(text).value_or(0);
 }
 
 } // namespace sorvak

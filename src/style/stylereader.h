@@ -35,5 +35,8 @@ std::optional<ColorValue> ColorNameValue(QStringView name);
 
 // The lenient syntax of pasted colour text; never fails (unknown text is 0).
 ColorValue ParseColorText(QStringView text);
+// The same syntax; nothing for text that is no colour name, style reference
+// or number (ParseColorText reads it as 0).
+std::optional<ColorValue> ReadColorText(QStringView text);
 
 } // namespace sorvak

@@ -265,7 +265,9 @@ TEST(ReadStyles, conversionErrors_nameTextAndLine)
         const char *offending;
         int line;
     } cases[] = {
-        {"; comment\n\n[Colors]\nSNAME=x\n", K::Integer, "OLORS", 3},
+        {"; comment\n\n[Colors]\nSNAME=x\n", K::Integer, "olors", 3},
+        {"[cx]\n", K::Integer, "x", 1},
+        {"[C$7fffffff]\n", K::StyleNumber, "$7fffffff", 1},
         {"[C-1]\n", K::StyleNumber, "-1", 1},
         {"[P31999]\n", K::StyleNumber, "31999", 1},
         {"[C2000000000]\n", K::StyleNumber, "2000000000", 1},
@@ -308,9 +310,15 @@ TEST(ReadStyles, conversionError_messageNamesTextAndLine)
     StyleLists lists;
     const auto error = readInto(lists, "; comment\n\n[Colors]\n");
     ASSERT_TRUE(error);
-    EXPECT_STREQ(error->what(), "'OLORS' is not a valid integer value (line 3)");
-    EXPECT_EQ(error->message(), "'OLORS' is not a valid integer value");
-    EXPECT_EQ(error->fullMessage(), "'OLORS' is not a valid integer value (line 3)");
+    // The offending text as it stands in the file, letter case and all.
+    EXPECT_STREQ(error->what(), "'olors' is not a valid integer value (line 3)");
+    EXPECT_EQ(error->message(), "'olors' is not a valid integer value");
+    EXPECT_EQ(error->fullMessage(), "'olors' is not a valid integer value (line 3)");
+    EXPECT_EQ(error->key(), "");
+    // A value's error knows the key it stands under.
+    const auto keyed = readInto(lists, "[F0]\nsize=abc\n");
+    ASSERT_TRUE(keyed);
+    EXPECT_EQ(keyed->key(), "SIZE");
 }
 
 TEST(ReadStyles, highestStyleNumber_isAccepted)

@@ -89,7 +89,7 @@ TEST_F(StyleTool, formatReaderError_printsNothingAndFails)
     const Result r = run({"format", path});
     EXPECT_EQ(r.code, kExitFailed);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err, (path + ":3: 'OLORS' is not a valid integer value\n").toUtf8());
+    EXPECT_EQ(r.err, (path + ":3: 'olors' is not a valid integer value\n").toUtf8());
 }
 
 TEST_F(StyleTool, formatInPlace_rewritesOrLeavesFileWhole)
@@ -153,7 +153,7 @@ TEST_F(StyleTool, check_reportsEachFile)
     EXPECT_EQ(r.code, kExitFailed);
     EXPECT_EQ(r.out, (good + ": ok (2 colour, 1 font, 2 paragraph styles)\n").toUtf8());
     const QString err = QString::fromUtf8(r.err);
-    EXPECT_TRUE(err.startsWith(bad + ":4: 'C1' names a colour style beyond the defined ones\n")) << qPrintable(err);
+    EXPECT_TRUE(err.startsWith(bad + ":4: COLOR: 'C1' names a colour style beyond the defined ones\n")) << qPrintable(err);
     EXPECT_TRUE(err.contains(missing + ": cannot read")) << qPrintable(err);
 
     EXPECT_EQ(run({"check", good, kExample}).code, kExitOk);
@@ -207,7 +207,7 @@ TEST_F(StyleTool, jsonOfFileWithError_printsWhatWasReadThenFails)
     const QString path = write("e.sty", "[C0]\nCOLOR=$5\n\n[C1]\nCOLOR=$6\n\n[F0]\nSIZE=12\n\n[F1]\nSHDWOFFSX=x\n");
     const Result r = run({"json", path});
     EXPECT_EQ(r.code, kExitFailed);
-    EXPECT_EQ(r.err, (path + ":11: 'x' is not a valid integer value\n").toUtf8());
+    EXPECT_EQ(r.err, (path + ":11: SHDWOFFSX: 'x' is not a valid integer value\n").toUtf8());
     const QJsonObject root = QJsonDocument::fromJson(r.out).object();
     ASSERT_EQ(root["colors"].toArray().size(), 2);
     EXPECT_EQ(root["colors"][1]["Color"].toInteger(), 6);
@@ -236,10 +236,16 @@ TEST_F(StyleTool, color_printsValueReadingRgbAndHls)
     };
     for (const Case &c : cases) {
         const Result r = run({"color", c.text});
-        EXPECT_EQ(r.code, kExitOk) << c.text;
+        // Text that is no colour still shows what it reads as, and says so.
+        const bool unknown = QByteArray(c.text) == "nothing";
+        EXPECT_EQ(r.code, unknown ? kExitFailed : kExitOk) << c.text;
         EXPECT_EQ(r.out, c.line) << c.text;
+        EXPECT_EQ(r.err, unknown ? QByteArray("sorvak-style color: 'nothing' is no colour name, style reference or number\n")
+                                 : QByteArray())
+            << c.text;
     }
     const Result two = run({"color", "--", "--help", "blue"});
+    EXPECT_EQ(two.code, kExitFailed);
     EXPECT_EQ(two.out, "--help\t$0\t0\trgb\t0,0,0\t160,0,0\nblue\t$FF0000\t16711680\trgb\t0,0,255\t160,120,240\n");
 }
 

@@ -102,7 +102,8 @@ bool readLists(const Source &source, StyleLists &lists, QIODevice &err)
     try {
         ReadStyles(SplitLines(source.text), &lists.ColorList, &lists.FontList, &lists.ParList);
     } catch (const ConversionError &e) {
-        print(err, QStringLiteral("%1:%2: %3\n").arg(source.name).arg(e.line()).arg(e.message()));
+        const QString key = e.key().isEmpty() ? QString() : e.key() + QStringLiteral(": ");
+        print(err, QStringLiteral("%1:%2: %3%4\n").arg(source.name).arg(e.line()).arg(key, e.message()));
         return false;
     }
     return true;
@@ -201,7 +202,13 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     const Command &cmd = commandNamed("color");
     if (p.operands.isEmpty())
         return usageError(err, cmd, QStringLiteral("no colour text given"));
+    int result = kExitOk;
     for (const QString &text : p.operands) {
+        // Text that reads as nothing still shows what it reads as (0).
+        if (!ReadColorText(text)) {
+            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n").arg(text));
+            result = kExitFailed;
+        }
         const ColorValue value = ParseColorText(text);
         QString reading;
         const qint64 styleNumber = -qint64(value) - 1;
@@ -221,7 +228,7 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
                        .arg(hls.L)
                        .arg(hls.S));
     }
-    return kExitOk;
+    return result;
 }
 
 int runHls(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
