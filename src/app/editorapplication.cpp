@@ -1,6 +1,7 @@
 #include "app/editorapplication.h"
 
 #include "dialogs/errorreport.h"
+#include "lang/langtexts.h"
 
 #include <exception>
 
@@ -16,9 +17,9 @@ bool TEditorApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        ShowErrorReport(activeWindow(), QString::fromUtf8(e.what()));
+        ShowErrorReport(activeWindow(), LangText(Txt::EditorCaption), QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorReport(activeWindow(), QStringLiteral("An unexpected error stopped the operation."));
+        ShowErrorReport(activeWindow(), LangText(Txt::EditorCaption), LangText(Txt::MsgUnexpectedError));
     }
     return false;
 }

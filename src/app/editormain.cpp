@@ -1,14 +1,77 @@
 #include "app/editormain.h"
 
 #include "app/editorapplication.h"
+#include "base/version.h"
 #include "dialogs/errorreport.h"
+#include "editor/editorstart.h"
 #include "editor/styleeditor.h"
 #include "lang/langtable.h"
+#include "lang/langtexts.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <xcb/xcb.h>
 
 namespace sorvak {
 
+namespace {
+const char kProgram[] = "sorvak-style-editor";
+
+void PrintTo(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Whether Qt will find a screen to show the window on. Platforms other than
+// X11 and Wayland (offscreen, vnc, ...) are Qt's to judge; X11 is asked for
+// a connection, which Qt would otherwise end the program on failing.
+bool DisplayReachable(const QStringList &arguments)
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (const qsizetype i = arguments.indexOf(QStringLiteral("-platform")); i >= 0 && i + 1 < arguments.size())
+        platform = arguments[i + 1];
+    const bool wantsX11 = platform.startsWith(QLatin1String("xcb"));
+    if (!platform.isEmpty() && !wantsX11 && !platform.startsWith(QLatin1String("wayland")))
+        return true;
+    if (!wantsX11 && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return reachable;
+}
+}
+
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
+    // What needs no window is answered before any is opened.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    const TEarlyOptions early = ScanEarlyOptions(arguments);
+    if (!early.Unknown.isEmpty()) {
+        PrintTo(stderr, QStringLiteral("%1: unknown option '%2'\nTry '%1 --help'.\n")
+                            .arg(QLatin1String(kProgram), early.Unknown));
+        return 2;
+    }
+    if (early.Help) {
+        PrintTo(stdout, EditorUsage());
+        return 0;
+    }
+    if (early.Version) {
+        PrintTo(stdout, VersionLine(QLatin1String(kProgram)));
+        return 0;
+    }
+    if (!DisplayReachable(arguments)) {
+        PrintTo(stderr, QStringLiteral("%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                       "reaches a running display server)\n")
+                            .arg(QLatin1String(kProgram)));
+        return 1;
+    }
+
     TEditorApplication app(argc, argv);
     // The texts of every window come from the language table.
     InitLanguage(QCoreApplication::applicationFilePath());
@@ -20,7 +83,9 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         window.show();
         exitCode = app.exec();
     } catch (const TStartupError &e) {
-        ShowErrorReport(nullptr, e.Text());
+        // Also for the terminal or the log that started the editor.
+        PrintTo(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), e.Text()));
+        ShowErrorReport(nullptr, LangText(Txt::EditorCaption), e.Text());
         exitCode = e.ExitCode();
     }
     FreeLanguage();

@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/lines.h"
+#include "base/tr.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -13,13 +14,13 @@ std::optional<QString> ReadTextFile(const QString &path, QString *error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+            *error = Tr("%1: cannot read: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+            *error = Tr("%1: cannot read: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     return DecodeCp1250(bytes);
@@ -32,7 +33,7 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *e
     // renames it over the target on commit; the target's permissions are kept.
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+            *error = Tr("%1: cannot write: %2").arg(path, file.errorString());
         return false;
     }
     // flush() before commit(): commit() looks only at errors of write() and
@@ -40,7 +41,7 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *e
     // full disk, a file size limit) over the old one.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+            *error = Tr("%1: cannot write: %2").arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }
@@ -52,7 +53,7 @@ bool SaveLinesAtomically(const QString &path, const QStringList &lines, QString 
     const auto bytes = EncodeCp1250(JoinLines(lines));
     if (!bytes) {
         if (error)
-            *error = QStringLiteral("%1: cannot write: the text holds characters outside the Windows-1250 code page")
+            *error = Tr("%1: cannot write: the text holds characters outside the Windows-1250 code page")
                          .arg(path);
         return false;
     }

@@ -5,9 +5,9 @@
 
 namespace sorvak {
 
-void ShowErrorReport(QWidget *parent, const QString &text)
+void ShowErrorReport(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+    QMessageBox::critical(parent, title, text);
 }
 
 } // namespace sorvak

@@ -2,6 +2,7 @@
 
 #include "base/intparse.h"
 #include "base/textutil.h"
+#include "lang/langtexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +17,7 @@ qint32 SwitchValue(const QString &argument, const QString &upper, qsizetype pref
 {
     const std::optional<qint32> value = ParseInt(QStringView(upper).mid(prefixLength, kMaxSwitchValue));
     if (!value)
-        throw TStartupError(2, QStringLiteral("The command-line argument '%1' does not give an integer value.")
-                                   .arg(argument));
+        throw TStartupError(2, LangText(Txt::MsgBadSwitchValue).arg(argument));
     return *value;
 }
 }
@@ -27,10 +27,31 @@ TStartupError::TStartupError(int exitCode, const QString &text)
 {
 }
 
+namespace {
+bool IsEarlyOption(const QString &argument)
+{
+    return argument == u"--help" || argument == u"-h" || argument == u"--version";
+}
+}
+
 TCommandLine ParseCommandLine(const QStringList &arguments)
 {
     TCommandLine result;
+    bool optionsEnded = false;
     for (const QString &argument : arguments) {
+        if (optionsEnded) {
+            if (result.StyleFileName.isEmpty())
+                result.StyleFileName = argument;
+            continue;
+        }
+        if (argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (IsEarlyOption(argument))
+            continue;
+        if (argument.size() > 1 && argument.front() == u'-')
+            throw TStartupError(2, LangText(Txt::MsgUnknownOption).arg(argument));
         const QString upper = AsciiUpper(argument);
         if (upper.startsWith(QLatin1String("/P=")))
             result.HostWindow = SwitchValue(argument, upper, 3);
@@ -41,6 +62,49 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
             result.StyleFileName = argument;
     }
     return result;
+}
+
+TEarlyOptions ScanEarlyOptions(const QStringList &arguments)
+{
+    TEarlyOptions options;
+    for (const QString &argument : arguments) {
+        if (argument == u"--")
+            break;
+        if (argument == u"--help" || argument == u"-h")
+            options.Help = true;
+        else if (argument == u"--version")
+            options.Version = true;
+        else if (argument.startsWith(QLatin1String("--")) && options.Unknown.isEmpty())
+            options.Unknown = argument;
+    }
+    return options;
+}
+
+QString EditorUsage()
+{
+    return QStringLiteral(
+        "Usage: sorvak-style-editor [FILE.sty]\n"
+        "       sorvak-style-editor /P=HANDLE [/SHA=LINK]\n"
+        "Edits the colour, font and paragraph styles of a Sorvak style file.\n"
+        "\n"
+        "File mode: the editor works on FILE.sty and writes it on OK. Without a file\n"
+        "it works on sorvak2_<language>.sty: beside the program when it runs from its\n"
+        "build tree, in $XDG_DATA_HOME/sorvak/ (~/.local/share/sorvak/) when it is\n"
+        "installed. A file whose name begins with '-' is given after '--'.\n"
+        "\n"
+        "Host mode (started by the authoring host): /P= gives the host's handle for\n"
+        "its notifications, /SHA= the number of the shared areas that carry the style\n"
+        "text; on OK the text goes back to the host.\n"
+        "\n"
+        "The language comes from LanguageID in Kestrane/Sorvak.conf, looked for in\n"
+        "$XDG_CONFIG_HOME (~/.config), then in $XDG_CONFIG_DIRS (/etc/xdg); without\n"
+        "one the locale chooses a language that has a file, else Hungarian.\n"
+        "\n"
+        "  -h, --help   print this text\n"
+        "  --version    print the program's version\n"
+        "\n"
+        "Exit codes: 0 done (OK or Cancel), 1 the style text could not be read or no\n"
+        "window could be shown, 2 a wrong command line.\n");
 }
 
 QString HelpFileFor(const QString &programFile)
@@ -55,9 +119,21 @@ QString HelpFileFor(const QString &programFile)
     return info.path() + QStringLiteral("/Sorvak2.hlp");
 }
 
+bool IsInstalledProgram(const QString &programFile)
+{
+    return QFileInfo(QFileInfo(programFile).path() + QStringLiteral("/../share/sorvak")).isDir();
+}
+
 QString DefaultStyleFile(const QString &programFile, const QString &langCode)
 {
-    return QFileInfo(programFile).path() + QStringLiteral("/sorvak2_") + langCode.toLower() + QStringLiteral(".sty");
+    const QString name = QStringLiteral("sorvak2_") + langCode.toLower() + QStringLiteral(".sty");
+    if (!IsInstalledProgram(programFile))
+        return QFileInfo(programFile).path() + u'/' + name;
+    // An installed program never writes into its own folder.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return dataHome + QStringLiteral("/sorvak/") + name;
 }
 
 } // namespace sorvak

@@ -37,16 +37,35 @@ struct TCommandLine {
 // Switches are recognised in any letter case and order; a later switch of a
 // kind overwrites an earlier one; only the first other argument names the
 // file. A switch value that is no integer throws TStartupError (exit code 2)
-// naming the argument.
+// naming the argument. "--" ends the options: every argument after it is a
+// file name. Before it, --help, -h and --version are passed over (the program
+// answers them before the window exists) and any other argument that begins
+// with "-" (but "-" alone) is an unknown option: TStartupError, exit code 2.
 TCommandLine ParseCommandLine(const QStringList &arguments);
+
+// What the program answers before it opens a window: --help (-h), --version,
+// or the first unknown option ("--x" before "--"), each at most once.
+struct TEarlyOptions {
+    bool Help = false;
+    bool Version = false;
+    QString Unknown;
+};
+TEarlyOptions ScanEarlyOptions(const QStringList &arguments);
+
+// The text of --help.
+QString EditorUsage();
 
 // The program file's path with its extension replaced by ".hlp" (appended
 // when it has none) if that file exists, else the program's folder followed
 // by "Sorvak2.hlp".
 QString HelpFileFor(const QString &programFile);
 
-// The program's folder (its case kept) + "sorvak2_" + the language code in
-// lower case + ".sty".
+// Whether the program is installed: its folder has ../share/sorvak/ beside it.
+bool IsInstalledProgram(const QString &programFile);
+
+// "sorvak2_" + the language code in lower case + ".sty": in the program's
+// folder (its case kept) for a program run from its build tree, in
+// $XDG_DATA_HOME/sorvak/ (default ~/.local/share/sorvak/) for an installed one.
 QString DefaultStyleFile(const QString &programFile, const QString &langCode);
 
 } // namespace sorvak

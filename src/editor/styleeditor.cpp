@@ -74,7 +74,7 @@ TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, QWidget *parent)
     : QWidget(parent), FStart(start)
 {
     MsgDialog = ShowMsgDialog;
-    ErrorReport = [this](const QString &text) { ShowErrorReport(this, text); };
+    ErrorReport = [this](const QString &text) { ShowErrorReport(this, LangText(Txt::EditorCaption), text); };
     HelpRequest = OpenHelpFile;
     BuildWindow();
     BuildPageTable();
@@ -242,7 +242,8 @@ void TFormStyleEditor::FormCreate()
             OpenSharedLink(QString::number(LinkNumber));
         TakeHostText(lines, hostFonts);
     } else {
-        if (StyleFileName.isEmpty())
+        FDefaultStyleFile = StyleFileName.isEmpty();
+        if (FDefaultStyleFile)
             StyleFileName = DefaultStyleFile(FStart.ProgramFile, LangCode());
         panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
         ReadStyleFile(lines);
@@ -325,8 +326,9 @@ void TFormStyleEditor::ParseStyles(const QStringList &lines)
         ReadStyles(lines, &ColorList, &FontList, &ParList);
     } catch (const ConversionError &e) {
         // Going on with the styles read so far would let OK write a part of them.
-        const QString source = HostWindow != 0 ? QStringLiteral("The host's style text") : StyleFileName;
-        throw TStartupError(1, QStringLiteral("%1, line %2: %3").arg(source).arg(e.line()).arg(e.message()));
+        // The reader's own message stands inside the translated frame.
+        const QString source = HostWindow != 0 ? LangText(Txt::MsgHostStyleText) : StyleFileName;
+        throw TStartupError(1, LangText(Txt::MsgStyleTextError).arg(source).arg(e.line()).arg(e.message()));
     }
 }
 

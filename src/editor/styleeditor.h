@@ -240,6 +240,8 @@ private:
     TSampleLayout FSampleLayout;
     std::unique_ptr<TFormColorSet> FColorSet;
     bool FActivated = false;
+    // The style file is the default one, whose folder OK creates.
+    bool FDefaultStyleFile = false;
     bool FClosed = false;
     QWindow *FLastFocusWindow = nullptr;
 };

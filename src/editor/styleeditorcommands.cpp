@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -159,17 +161,20 @@ void TFormStyleEditor::btnOkClick()
         // Whether the text fits is known before anything is written anywhere.
         QByteArray trial(kSharedStrSize, '\0');
         if (!WriteStrLines(reinterpret_cast<quint8 *>(trial.data()), trial.size(), lines, &error)) {
-            ErrorReport(QStringLiteral("The styles were not saved: %1.").arg(error));
+            ErrorReport(LangText(Txt::MsgStylesNotSaved).arg(error));
             return;
         }
     }
+    // The default file's folder is the program's own, or made for the user.
+    if (FDefaultStyleFile)
+        QDir().mkpath(QFileInfo(StyleFileName).path());
     if (!StyleFileName.isEmpty() && !SaveLinesAtomically(StyleFileName, lines, &error)) {
         ErrorReport(error);
         return;
     }
     if (toHost) {
         if (!WriteSharedStr(lines, &error)) {
-            ErrorReport(QStringLiteral("The styles were not handed to the host: %1.").arg(error));
+            ErrorReport(LangText(Txt::MsgStylesNotHanded).arg(error));
             return;
         }
         HostNotify(HostWindow);

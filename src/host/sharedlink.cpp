@@ -1,6 +1,7 @@
 #include "host/sharedlink.h"
 
 #include "base/codec.h"
+#include "base/tr.h"
 #include "host/strtext.h"
 
 #include <fcntl.h>
@@ -163,7 +164,7 @@ bool WriteSharedStr(const QStringList &lines, QString *error)
     quint8 *str = SharedStr();
     if (!str) {
         if (error)
-            *error = QStringLiteral("the host's text area is not open");
+            *error = Tr("the host's text area is not open");
         return false;
     }
     return WriteStrLines(str, kSharedStrSize, lines, error);

@@ -3,6 +3,7 @@
 #include "base/codec.h"
 #include "base/intparse.h"
 #include "base/lines.h"
+#include "base/tr.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,21 +17,20 @@ bool writeBytes(quint8 *area, qsizetype size, const QString &text, const QString
     const std::optional<QByteArray> bytes = EncodeCp1250(text);
     if (!bytes) {
         if (error)
-            *error = QStringLiteral("%1 holds characters outside the Windows-1250 code page").arg(what);
+            *error = Tr("%1 holds characters outside the Windows-1250 code page").arg(what);
         return false;
     }
     // A zero byte inside would end the text early for the reader.
     if (const qsizetype zero = bytes->indexOf('\0'); zero >= 0) {
         if (error)
-            *error = QStringLiteral("%1 holds a zero character (line %2)")
+            *error = Tr("%1 holds a zero character (line %2)")
                          .arg(what)
                          .arg(bytes->left(zero).count('\n') + 1);
         return false;
     }
     if (bytes->size() + 1 > size) {
         if (error)
-            *error = QStringLiteral("%1 (%2 bytes with its closing zero) does not fit into the host's "
-                                    "text area of %3 bytes")
+            *error = Tr("%1 (%2 bytes with its closing zero) does not fit into the host's text area of %3 bytes")
                          .arg(what)
                          .arg(bytes->size() + 1)
                          .arg(size);
@@ -51,7 +51,7 @@ QString ReadStrText(const quint8 *area, qsizetype size)
 
 bool WriteStrLines(quint8 *area, qsizetype size, const QStringList &lines, QString *error)
 {
-    return writeBytes(area, size, JoinLines(lines), QStringLiteral("the style text"), error);
+    return writeBytes(area, size, JoinLines(lines), Tr("the style text"), error);
 }
 
 HostStartText TakeHostStartText(quint8 *area, qsizetype size)
@@ -84,7 +84,7 @@ bool FillHostStr(quint8 *area, qsizetype size, const QStringList &fontNames, con
     QStringList lines;
     lines.reserve(fontNames.size() + styleLines.size() + 1);
     lines << QString::number(fontNames.size()) << fontNames << styleLines;
-    return writeBytes(area, size, JoinLines(lines), QStringLiteral("the font list and style text"), error);
+    return writeBytes(area, size, JoinLines(lines), Tr("the font list and style text"), error);
 }
 
 } // namespace sorvak

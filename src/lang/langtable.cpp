@@ -4,11 +4,14 @@
 #include "base/lines.h"
 #include "base/textfile.h"
 #include "lang/langtexts.h"
+#include "lang/langtranslator.h"
 #include "lang/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 
 namespace sorvak {
 
@@ -125,16 +128,31 @@ void LoadLanguage(const QString &code)
     }
 }
 
+// The translator of the core libraries' messages, while a language is set up.
+std::unique_ptr<TLangTranslator> &Translator()
+{
+    static std::unique_ptr<TLangTranslator> translator;
+    return translator;
+}
+
 void InitLanguage(const QString &programFilePath)
 {
     LanguageState &s = state();
     s = LanguageState{};
     s.programFolder = QFileInfo(programFilePath).absolutePath();
     ReadLanguageSetting();
+    if (QCoreApplication::instance() && !Translator()) {
+        Translator() = std::make_unique<TLangTranslator>();
+        QCoreApplication::installTranslator(Translator().get());
+    }
 }
 
 void FreeLanguage()
 {
+    if (Translator()) {
+        QCoreApplication::removeTranslator(Translator().get());
+        Translator().reset();
+    }
     state() = LanguageState{};
 }
 

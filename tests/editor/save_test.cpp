@@ -82,6 +82,8 @@ TEST_F(SaveTest, ok_saveFails_errorNamesFile_windowStaysOpen_oldFileUntouched)
         QTest::mouseClick(w.btnOk, Qt::LeftButton);
         ASSERT_EQ(errors.size(), 1) << path.toStdString();
         EXPECT_TRUE(errors[0].contains(path)) << errors[0].toStdString();
+        // In the user's language, Hungarian here.
+        EXPECT_TRUE(errors[0].contains(QStringLiteral(": nem írható: "))) << errors[0].toStdString();
         EXPECT_TRUE(w.isVisible());
         EXPECT_NE(w.ColorSet(), nullptr);
         EXPECT_FALSE(QFileInfo::exists(path));
@@ -163,6 +165,8 @@ TEST_F(SaveTest, hostMode_textTooLongForStr_errorWithSizes_nothingWrittenNothing
     QTest::mouseClick(w.btnOk, Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("65536"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("A stílusok nem lettek mentve: a stílusszöveg (")))
+        << errors[0].toStdString();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(HostStrText(), before);

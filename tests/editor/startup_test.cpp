@@ -76,7 +76,7 @@ TEST_F(EditorTest, start_readerError_throwsExitCode1NamingFileLineAndText_fileUn
     } catch (const TStartupError &e) {
         EXPECT_EQ(e.ExitCode(), 1);
         EXPECT_TRUE(e.Text().contains(path)) << e.Text().toStdString();
-        EXPECT_TRUE(e.Text().contains(QStringLiteral("line 5"))) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(QStringLiteral(", 5. sor: "))) << e.Text().toStdString();
         EXPECT_TRUE(e.Text().contains(QStringLiteral("zwölf"))) << e.Text().toStdString();
     }
     EXPECT_EQ(ReadCp1250(path), text);
@@ -172,7 +172,7 @@ TEST_F(EditorTest, start_hostReaderError_exitCode1AndLinkClosed)
         ADD_FAILURE() << "start-up went on";
     } catch (const TStartupError &e) {
         EXPECT_EQ(e.ExitCode(), 1);
-        EXPECT_TRUE(e.Text().contains(QStringLiteral("line 2"))) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("A gazdaprogram stílusszövege, 2. sor: "))) << e.Text().toStdString();
     }
     EXPECT_EQ(SharedStr(), nullptr);
 }

@@ -204,7 +204,9 @@ TEST_F(SorvakHost, noEditorAfterTheDashes_isAUsageError)
     p.start(SORVAK_HOST_BIN, {path("style.sty"), "--"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);
-    EXPECT_TRUE(p.readAllStandardError().contains("usage:"));
+    EXPECT_EQ(p.readAllStandardError(),
+              "sorvak-host: the editor to start is missing (STYLEFILE -- EDITOR [ARG...])\n"
+              "Try 'sorvak-host --help'.\n");
 }
 
 } // namespace sorvak

@@ -56,6 +56,20 @@ TEST_F(EnglishWindowTest, deleteQuestion_englishTextTitleAndButtons)
     EXPECT_TRUE(lastQuestion.startsWith(QStringLiteral("There are")));
 }
 
+// The messages come from the language file too, the core libraries' ones
+// through the translator: a failed save and a text too long for the host.
+TEST_F(EnglishWindowTest, messagesInEnglish)
+{
+    const QString missing = dir.path() + QStringLiteral("/no/such/folder/x.sty");
+    TFormStyleEditor &w = Open({missing});
+    QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
+    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(missing + QStringLiteral(": cannot write: "))) << errors[0].toStdString();
+    EXPECT_EQ(LangText(Txt::MsgStylesNotSaved).arg(LangText(Txt::MsgTheStyleText)),
+              QStringLiteral("The styles were not saved: the style text."));
+}
+
 // Within one page every access key leads to one control only.
 TEST_F(EnglishWindowTest, accessKeysDoNotClashWithinAPage)
 {

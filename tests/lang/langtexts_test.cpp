@@ -1,5 +1,6 @@
 // The list of language texts, and the English language file against it.
 #include "lang/langtexts.h"
+#include "lang/langtranslator.h"
 
 #include "base/codec.h"
 #include "base/lines.h"
@@ -122,6 +123,36 @@ TEST(EnglishFile, keepsTheAccessKeysOfTheDefaults)
             }
         }
     }
+}
+
+} // namespace sorvak
+
+namespace sorvak {
+
+// The core libraries' English messages: the English file words each exactly
+// as its source, and the translator gives the language table's text (the
+// Hungarian default without a file, the English file's with it).
+TEST(MessageSources, englishFileWordsEachAsItsSource_translatorGivesTheTable)
+{
+    const struct {
+        Txt txt;
+        const char *source;
+    } sources[] = {
+#define MESSAGE_SOURCE(name, source) {Txt::name, source},
+#include "lang/messagesources.def"
+#undef MESSAGE_SOURCE
+    };
+    QMap<QString, QString> english;
+    for (const FileEntry &e : Entries(EnglishBytes()))
+        english.insert(Key(e.id), e.text);
+    const TLangTranslator translator;
+    for (const auto &m : sources) {
+        const LangTextEntry &entry = LangTextEntryOf(m.txt);
+        EXPECT_EQ(english.value(Key(Id(entry))), QString::fromUtf8(m.source)) << entry.id;
+        EXPECT_EQ(translator.translate("sorvak", m.source), QString::fromUtf8(entry.def)) << entry.id;
+        EXPECT_TRUE(translator.translate("other", m.source).isEmpty()) << entry.id;
+    }
+    EXPECT_TRUE(translator.translate("sorvak", "no such message").isEmpty());
 }
 
 } // namespace sorvak

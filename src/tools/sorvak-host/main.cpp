@@ -1,4 +1,5 @@
 // sorvak-host: the reference host of the editor's host mode.
+#include "base/version.h"
 #include "tools/sorvak-host/hostoptions.h"
 #include "tools/sorvak-host/hostsession.h"
 
@@ -16,12 +17,15 @@ int main(int argc, char **argv)
             std::fputs(HostOptions::Usage().toLocal8Bit().constData(), stdout);
             return 0;
         }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(VersionLine(QStringLiteral("sorvak-host")).toLocal8Bit().constData(), stdout);
+            return 0;
+        }
     }
     QString error;
     const std::optional<HostOptions> options = HostOptions::Parse(argc, argv, qint32(getpid()), &error);
     if (!options) {
-        std::fprintf(stderr, "sorvak-host: %s\n%s", error.toLocal8Bit().constData(),
-                     HostOptions::Usage().toLocal8Bit().constData());
+        std::fprintf(stderr, "sorvak-host: %s\nTry 'sorvak-host --help'.\n", error.toLocal8Bit().constData());
         return 2;
     }
     return RunHostSession(*options, stdout, stderr);

@@ -4,6 +4,7 @@
 #include "base/intparse.h"
 #include "base/lines.h"
 #include "base/textfile.h"
+#include "base/version.h"
 #include "colour/colorarith.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
@@ -23,6 +24,7 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "  json [FILE|-]          print the three style lists as JSON\n"
                            "  color TEXT...          show how pasted colour texts read\n"
                            "  hls H L S              print the RGB of an HLS triple\n"
+                           "  --version              print the program's version\n"
                            "\n"
                            "'sorvak-style COMMAND --help' explains a command. Exit codes: 0 done,\n"
                            "1 a file did not read or could not be written, 2 wrong arguments.\n";
@@ -312,6 +314,14 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
     if (name == u"--help" || name == u"-h" || name == u"help") {
         out.write(kUsage);
         return kExitOk;
+    }
+    if (name == u"--version") {
+        print(out, VersionLine(QStringLiteral("sorvak-style")));
+        return kExitOk;
+    }
+    if (name.startsWith(u'-')) {
+        print(err, QStringLiteral("sorvak-style: unknown option '%1'\nTry 'sorvak-style --help'.\n").arg(name));
+        return kExitUsage;
     }
     for (const Command &cmd : kCommands) {
         if (name != QLatin1String(cmd.name))
