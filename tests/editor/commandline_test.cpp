@@ -3,7 +3,9 @@
 
 #include "editor/editorstart.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace sorvak {
 
@@ -29,6 +31,10 @@ TEST(CommandLine, parseCommandLine_table)
         {"hexadecimal and sign", {"/P=-5", "/SHA=$10"}, -5, 16, QString()},
         {"leading blanks of the value", {"/P= 42"}, 42, 0, QString()},
         {"a switch-like name that is none", {"/X=1"}, 0, 0, "/X=1"},
+        {"after -- a name that begins with -", {"--", "-book.sty"}, 0, 0, "-book.sty"},
+        {"after -- no switch", {"--", "/P=5", "x.sty"}, 0, 0, "/P=5"},
+        {"early options passed over", {"--help", "-h", "--version", "x.sty"}, 0, 0, "x.sty"},
+        {"a lone - is a name", {"-"}, 0, 0, "-"},
     };
     for (const ArgsCase &c : cases) {
         const TCommandLine cl = ParseCommandLine(c.args);
@@ -50,6 +56,23 @@ TEST(CommandLine, parseCommandLine_badValue_exitCode2NamesArgument)
             EXPECT_TRUE(e.Text().contains(arg)) << e.Text().toStdString();
         }
     }
+}
+
+TEST(CommandLine, unknownOption_exitCode2NamesIt_neverAFileName)
+{
+    for (const QString &arg : {QStringLiteral("--bogus"), QStringLiteral("-x")}) {
+        try {
+            ParseCommandLine({arg, QStringLiteral("a.sty")});
+            ADD_FAILURE() << "no error for " << arg.toStdString();
+        } catch (const TStartupError &e) {
+            EXPECT_EQ(e.ExitCode(), 2);
+            EXPECT_TRUE(e.Text().contains(arg)) << e.Text().toStdString();
+        }
+    }
+    const TEarlyOptions early = ScanEarlyOptions({"--version", "--nope", "--", "--help"});
+    EXPECT_TRUE(early.Version);
+    EXPECT_FALSE(early.Help);
+    EXPECT_EQ(early.Unknown, QStringLiteral("--nope"));
 }
 
 TEST(CommandLine, parseCommandLine_valueLongerThan255_onlyFirst255Read)
@@ -75,6 +98,26 @@ TEST(CommandLine, defaultStyleFile_folderCaseKept_nameLowerCase)
 {
     EXPECT_EQ(DefaultStyleFile(QStringLiteral("/Tools/Edit"), QStringLiteral("HUN")),
               QStringLiteral("/Tools/sorvak2_hun.sty"));
+}
+
+// An installed program (share/sorvak beside its folder) keeps the default
+// file in the user's data folder, never in its own.
+TEST(CommandLine, defaultStyleFile_installed_inUsersDataFolder)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/share/sorvak")));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/bin")));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/build/src")));
+    const QString program = prefix.path() + QStringLiteral("/bin/sorvak-style-editor");
+    EXPECT_TRUE(IsInstalledProgram(program));
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/data/home");
+    EXPECT_EQ(DefaultStyleFile(program, QStringLiteral("ENG")), QStringLiteral("/data/home/sorvak/sorvak2_eng.sty"));
+    qputenv("XDG_DATA_HOME", "relative/ignored");
+    EXPECT_EQ(DefaultStyleFile(program, QStringLiteral("HUN")),
+              QDir::homePath() + QStringLiteral("/.local/share/sorvak/sorvak2_hun.sty"));
+    qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_FALSE(IsInstalledProgram(prefix.path() + QStringLiteral("/build/src/sorvak-style-editor")));
 }
 
 } // namespace sorvak

@@ -1,0 +1,93 @@
+// The command lines of the three programs as a shell runs them: --help and
+// --version with no display, unknown options, and the editor without any
+// display server.
+#include "qtprinters.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace sorvak {
+
+namespace {
+struct Outcome {
+    int code = -1;
+    QByteArray out, err;
+};
+
+// Runs a program with no display of any kind in its environment.
+Outcome RunWithoutDisplay(const QString &program, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Outcome o;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return o;
+    }
+    o.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.out = p.readAllStandardOutput();
+    o.err = p.readAllStandardError();
+    return o;
+}
+}
+
+TEST(ProgramCommandLines, helpVersionAndUnknownOptions_table)
+{
+    const QString editor = QStringLiteral(SORVAK_EDITOR_PROGRAM);
+    const QString host = QStringLiteral(SORVAK_HOST_PROGRAM);
+    const QString style = QStringLiteral(SORVAK_STYLE_PROGRAM);
+    const struct {
+        QString program;
+        QStringList args;
+        int code;
+        const char *outStart;   // the start of standard output
+        const char *err;        // all of standard error
+    } cases[] = {
+        {editor, {"--help"}, 0, "Usage: sorvak-style-editor [FILE.sty]\n", ""},
+        {editor, {"-h", "book.sty"}, 0, "Usage: sorvak-style-editor [FILE.sty]\n", ""},
+        {editor, {"--version"}, 0, "sorvak-style-editor 0.1\n", ""},
+        {editor, {"--bogus", "book.sty"}, 2, "",
+         "sorvak-style-editor: unknown option '--bogus'\nTry 'sorvak-style-editor --help'.\n"},
+        {editor, {"book.sty"}, 1, "",
+         "sorvak-style-editor: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY reaches a "
+         "running display server)\n"},
+        // After "--" an option's look is a file's name: the display is missing, not an option.
+        {editor, {"--", "--help"}, 1, "", nullptr},
+        {host, {"--version"}, 0, "sorvak-host 0.1\n", ""},
+        {host, {"--help"}, 0, "Usage: sorvak-host [--link N]", ""},
+        {host, {"--bogus", "s.sty", "--", "ed"}, 2, "", "sorvak-host: unknown option '--bogus'\nTry 'sorvak-host --help'.\n"},
+        {host, {"--link", "s.sty", "--", "ed"}, 2, "",
+         "sorvak-host: the style file is missing\nTry 'sorvak-host --help'.\n"},
+        {host, {"--out", "--", "ed"}, 2, "", "sorvak-host: the option '--out' needs a value\nTry 'sorvak-host --help'.\n"},
+        {style, {"--version"}, 0, "sorvak-style 0.1\n", ""},
+        {style, {"--bogus"}, 2, "", "sorvak-style: unknown option '--bogus'\nTry 'sorvak-style --help'.\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = (c.program.section(u'/', -1) + u' ' + c.args.join(u' ')).toStdString();
+        const Outcome o = RunWithoutDisplay(c.program, c.args);
+        EXPECT_EQ(o.code, c.code) << trace << "\n" << o.err.constData();
+        EXPECT_TRUE(o.out.startsWith(c.outStart)) << trace << "\n" << o.out.constData();
+        if (c.err)
+            EXPECT_EQ(o.err, QByteArray(c.err)) << trace;
+        else
+            EXPECT_EQ(o.err.count('\n'), 1) << trace << "\n" << o.err.constData();
+    }
+}
+
+// The editor's usage names what a user needs: both modes, the default file,
+// the settings file and the exit codes.
+TEST(ProgramCommandLines, editorUsage_namesModesFilesAndExitCodes)
+{
+    const Outcome o = RunWithoutDisplay(QStringLiteral(SORVAK_EDITOR_PROGRAM), {QStringLiteral("--help")});
+    for (const char *part : {"/P=", "/SHA=", "XDG_DATA_HOME", "Kestrane/Sorvak.conf", "XDG_CONFIG_HOME", "Exit codes"})
+        EXPECT_TRUE(o.out.contains(part)) << part;
+}
+
+} // namespace sorvak
