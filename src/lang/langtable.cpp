@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <memory>
 
@@ -84,12 +85,43 @@ void ReadLanguageSetting()
         s.settingsKeySwitched = true;
         open = true;
     }
+    std::optional<QString> chosen;
     if (open) {
         const std::optional<QString> id = store.Value(s.settingsKey, u"LanguageID");
         if (id && isUsableCode(*id))
-            s.code = *id;
+            chosen = *id;
     }
+    if (!chosen)
+        chosen = LocaleLanguage();
+    if (chosen)
+        s.code = *chosen;
     LoadLanguage(s.code);
+}
+
+std::optional<QString> LocaleLanguage()
+{
+    QString locale;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    // "en_US.UTF-8@euro": the language is what comes before the rest.
+    const QString language = locale.section(u'_', 0, 0).section(u'.', 0, 0).section(u'@', 0, 0);
+    if (language.size() < 2 || language == u"C" || language == u"POSIX")
+        return std::nullopt;
+    const QLocale::Language l = QLocale::codeToLanguage(language, QLocale::ISO639Part1 | QLocale::ISO639Part2);
+    if (l == QLocale::AnyLanguage || l == QLocale::C)
+        return std::nullopt;
+    const QString code = QLocale::languageToCode(l, QLocale::ISO639Part2B).toUpper();
+    if (!isUsableCode(code))
+        return std::nullopt;
+    if (code == u"HUN")
+        return code;
+    for (const QString &path : LanguageFileCandidates(code))
+        if (QFileInfo(path).isFile())
+            return code;
+    return std::nullopt;
 }
 
 QStringList LanguageFileCandidates(const QString &code)

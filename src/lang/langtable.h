@@ -6,6 +6,7 @@
 // afterwards. Before set-up (and after FreeLanguage) every lookup gives its default.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace sorvak {
 
@@ -28,8 +29,14 @@ QString LangText(const QString &id, const QString &def);
 
 // Reads LanguageID from the settings store (a value that is empty or holds
 // anything but ASCII letters, digits, '_' and '-' is ignored, since the code
-// becomes part of a file name), then loads the language file of LangCode().
+// becomes part of a file name); without one the locale chooses
+// (LocaleLanguage). Then loads the language file of LangCode().
 void ReadLanguageSetting();
+
+// The locale's language (LC_ALL, LC_MESSAGES, LANG: the first one set) as an
+// upper-case ISO 639-2/B code ("en" gives "ENG", "de" "GER"), when it is HUN
+// or a language file of it is found; nothing otherwise (and for C and POSIX).
+std::optional<QString> LocaleLanguage();
 
 // Finds, loads and sorts the language file for code, looking next to the
 // program, then in its Program subfolder, then in ../share/sorvak/ beside the

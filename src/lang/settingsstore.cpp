@@ -35,27 +35,39 @@ bool atOrBelow(QStringView key, QStringView parent)
 }
 }
 
-QString SettingsStore::FindConfigFile()
+QStringList SettingsStore::ConfigFiles()
 {
+    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(home))
+        home = QDir::homePath() + QStringLiteral("/.config");
     QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/etc/xdg");
-    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
+    QStringList files;
+    for (const QString &dir : QStringList{home} + dirs.split(u':', Qt::SkipEmptyParts)) {
         if (!QDir::isAbsolutePath(dir))
             continue;
         const QString path = dir + u'/' + kConfigRelativePath;
-        if (QFileInfo(path).isFile())
-            return path;
+        if (QFileInfo(path).isFile() && !files.contains(path))
+            files << path;
     }
-    return {};
+    return files;
+}
+
+QString SettingsStore::FindConfigFile()
+{
+    const QStringList files = ConfigFiles();
+    return files.isEmpty() ? QString() : files.first();
 }
 
 SettingsStore SettingsStore::System()
 {
     SettingsStore store;
-    const QString path = FindConfigFile();
-    if (!path.isEmpty())
-        store.LoadFile(path);
+    for (const QString &path : ConfigFiles()) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            store.AppendText(QString::fromUtf8(f.readAll()));
+    }
     return store;
 }
 
@@ -77,6 +89,11 @@ void SettingsStore::LoadText(QStringView text)
 {
     m_keys.clear();
     m_entries.clear();
+    AppendText(text);
+}
+
+void SettingsStore::AppendText(QStringView text)
+{
     QString section;
     bool inSection = false;
     for (const QString &rawLine : SplitLines(text)) {

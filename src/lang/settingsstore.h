@@ -1,7 +1,9 @@
 #pragma once
 // The program's settings, kept where a Windows program keeps them in the
-// registry under HKEY_LOCAL_MACHINE: a text file Kestrane/Sorvak.conf in one
-// of the folders of $XDG_CONFIG_DIRS (default /etc/xdg), the first found wins.
+// registry under HKEY_LOCAL_MACHINE: a text file Kestrane/Sorvak.conf, looked
+// for in $XDG_CONFIG_HOME (default ~/.config), then in each folder of
+// $XDG_CONFIG_DIRS (default /etc/xdg); the first file that holds a value
+// gives it, so a user's file needs to hold only what it changes.
 //
 //     [Software\Kestrane\Sorvak]
 //     LanguageID=ENG
@@ -21,12 +23,15 @@ class SettingsStore {
 public:
     SettingsStore() = default;
 
-    // The file that holds the settings: Kestrane/Sorvak.conf in the first
-    // folder of $XDG_CONFIG_DIRS that has it (relative entries are skipped, as
-    // the XDG rules ask); empty when none has it.
+    // Every Kestrane/Sorvak.conf there is, in the order they are asked:
+    // $XDG_CONFIG_HOME's, then those of $XDG_CONFIG_DIRS (relative entries are
+    // skipped, as the XDG rules ask).
+    static QStringList ConfigFiles();
+    // The first of ConfigFiles(); empty when there is none.
     static QString FindConfigFile();
 
-    // The store of FindConfigFile(); empty when there is none or it cannot be read.
+    // The store of all ConfigFiles(), each value from the first file that
+    // holds it; empty when there is none. Files that cannot be read are passed over.
     static SettingsStore System();
 
     // Reads a settings file; false (and an empty store) when it cannot be read.
@@ -43,6 +48,9 @@ public:
     std::optional<QString> Value(QStringView keyPath, QStringView name) const;
 
 private:
+    // Adds the text's keys and values after those there are.
+    void AppendText(QStringView text);
+
     struct Entry {
         QString key;   // without its trailing backslash
         QString name;

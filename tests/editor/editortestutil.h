@@ -60,6 +60,11 @@ protected:
         QDir().mkpath(configDir);
         oldConfigDirs = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_DIRS", configDir.toLocal8Bit());
+        // No settings of the user running the tests, and no locale's choice.
+        oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/home-config")).toLocal8Bit());
+        oldLocale = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C");
         programFolder = dir.path() + QStringLiteral("/Prog");
         QDir().mkpath(programFolder);
         programFile = programFolder + QStringLiteral("/sorvak-style-editor");
@@ -73,6 +78,8 @@ protected:
         SetHostLinkNamePrefix(QString());
         FreeLanguage();
         qputenv("XDG_CONFIG_DIRS", oldConfigDirs);
+        qputenv("XDG_CONFIG_HOME", oldConfigHome);
+        qputenv("LC_ALL", oldLocale);
     }
 
     // A file in the code page, its lines ended by CR LF.
@@ -157,7 +164,7 @@ protected:
 
     QTemporaryDir dir;
     QString configDir, programFolder, programFile;
-    QByteArray oldConfigDirs;
+    QByteArray oldConfigDirs, oldConfigHome, oldLocale;
     bool langReady = false;
     HostAreas host;
     std::unique_ptr<TFormStyleEditor> editor;

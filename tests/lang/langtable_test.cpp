@@ -20,7 +20,10 @@ protected:
     {
         ASSERT_TRUE(m_root.isValid());
         QDir().mkpath(bin());
-        m_configDirs = std::make_unique<ScopedConfigDirs>(m_root.filePath("etc").toLocal8Bit());
+        m_configDirs = std::make_unique<ScopedEnv>("XDG_CONFIG_DIRS", m_root.filePath("etc").toLocal8Bit());
+        m_configHome = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", m_root.filePath("home").toLocal8Bit());
+        // The locale chooses only where a test asks it to.
+        m_locale = std::make_unique<ScopedEnv>("LC_ALL", "C");
     }
     void TearDown() override { FreeLanguage(); }
 
@@ -36,7 +39,7 @@ protected:
     void writeSettings(const QByteArray &text) { WriteTestFile(m_root.filePath("etc/Kestrane/Sorvak.conf"), text); }
 
     QTemporaryDir m_root;
-    std::unique_ptr<ScopedConfigDirs> m_configDirs;
+    std::unique_ptr<ScopedEnv> m_configDirs, m_configHome, m_locale;
 };
 }
 
@@ -165,6 +168,56 @@ TEST_F(LanguageFolder, languageIdFromSettings_choosesFile)
     EXPECT_EQ(LangCode(), QStringLiteral("ENG"));
     EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Style editor"));
     EXPECT_EQ(SettingsKey(), QStringLiteral("Software\\Kestrane\\Sorvak\\"));
+}
+
+// The user's settings come first; a value the user's file does not hold
+// comes from the machine's.
+TEST_F(LanguageFolder, usersSettingsFirst_valueFromFirstFileHoldingIt)
+{
+    writeLang("bin/Sorvak2_ENG.lng", "3000=Style editor\r\n");
+    writeLang("bin/Sorvak2_GER.lng", "3000=Stileditor\r\n");
+    writeSettings("[Software\\Kestrane\\Sorvak]\nLanguageID=GER\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("GER"));
+    WriteTestFile(m_root.filePath("home/Kestrane/Sorvak.conf"), "[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("ENG"));
+    EXPECT_EQ(LangText("3000", kTitle), QStringLiteral("Style editor"));
+    WriteTestFile(m_root.filePath("home/Kestrane/Sorvak.conf"), "[Software\\Kestrane\\Sorvak]\nOther=1\n");
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("GER"));
+}
+
+// With no LanguageID anywhere the locale chooses a language that has a file.
+TEST_F(LanguageFolder, noLanguageId_localeChoosesLanguageWithFile_elseHun)
+{
+    writeLang("share/sorvak/Sorvak2_ENG.lng", "3000=Style editor\r\n");
+    const struct {
+        const char *lcAll, *lcMessages, *lang;
+        const char *code;
+    } cases[] = {
+        {nullptr, nullptr, "en_US.UTF-8", "ENG"},
+        {nullptr, "en_GB", "hu_HU.UTF-8", "ENG"},
+        {"hu_HU.UTF-8", "en_GB", "en_US", "HUN"},
+        {nullptr, nullptr, "de_DE.UTF-8", "HUN"},   // no German file
+        {"C", nullptr, "en_US.UTF-8", "HUN"},
+        {nullptr, nullptr, "POSIX", "HUN"},
+        {nullptr, nullptr, nullptr, "HUN"},
+        {nullptr, nullptr, "en@quot", "ENG"},
+    };
+    for (const auto &c : cases) {
+        const ScopedEnv all("LC_ALL", c.lcAll ? QByteArray(c.lcAll) : QByteArray());
+        const ScopedEnv messages("LC_MESSAGES", c.lcMessages ? QByteArray(c.lcMessages) : QByteArray());
+        const ScopedEnv lang("LANG", c.lang ? QByteArray(c.lang) : QByteArray());
+        InitLanguage(program());
+        EXPECT_EQ(LangCode(), QLatin1String(c.code)) << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
+    }
+    // A LanguageID in the settings wins over the locale.
+    writeSettings("[Software\\Kestrane\\Sorvak]\nLanguageID=HUN\n");
+    const ScopedEnv lang("LANG", "en_US.UTF-8");
+    const ScopedEnv all("LC_ALL", QByteArray());
+    InitLanguage(program());
+    EXPECT_EQ(LangCode(), QStringLiteral("HUN"));
 }
 
 TEST_F(LanguageFolder, codeWithoutFile_keepsCodeAndDefaults)

@@ -18,25 +18,30 @@ inline void WriteTestFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// Sets XDG_CONFIG_DIRS for one test and puts the old value back.
-class ScopedConfigDirs {
+// Sets an environment variable (or unsets it, for a null value) for one
+// test and puts the old value back.
+class ScopedEnv {
 public:
-    explicit ScopedConfigDirs(const QByteArray &value)
-        : m_had(qEnvironmentVariableIsSet("XDG_CONFIG_DIRS")), m_old(qgetenv("XDG_CONFIG_DIRS"))
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
-        qputenv("XDG_CONFIG_DIRS", value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
-    ~ScopedConfigDirs()
+    ~ScopedEnv()
     {
         if (m_had)
-            qputenv("XDG_CONFIG_DIRS", m_old);
+            qputenv(m_name, m_old);
         else
-            qunsetenv("XDG_CONFIG_DIRS");
+            qunsetenv(m_name);
     }
-    ScopedConfigDirs(const ScopedConfigDirs &) = delete;
-    ScopedConfigDirs &operator=(const ScopedConfigDirs &) = delete;
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
 
 private:
+    const char *m_name;
     bool m_had;
     QByteArray m_old;
 };

@@ -49,7 +49,7 @@ TEST(SettingsStore, findConfigFile_firstFolderHoldingItWins)
     QTemporaryDir a, b, c;
     WriteTestFile(b.filePath("Kestrane/Sorvak.conf"), "[K]\nLanguageID=BBB\n");
     WriteTestFile(c.filePath("Kestrane/Sorvak.conf"), "[K]\nLanguageID=CCC\n");
-    ScopedConfigDirs dirs((QStringLiteral("relative/dir::") + a.path() + u':' + b.path() + u':' + c.path()).toLocal8Bit());
+    ScopedEnv dirs("XDG_CONFIG_DIRS", (QStringLiteral("relative/dir::") + a.path() + u':' + b.path() + u':' + c.path()).toLocal8Bit());
     EXPECT_EQ(SettingsStore::FindConfigFile(), b.filePath("Kestrane/Sorvak.conf"));
     EXPECT_EQ(SettingsStore::System().Value(u"K", u"LanguageID"), QStringLiteral("BBB"));
 }
@@ -57,7 +57,7 @@ TEST(SettingsStore, findConfigFile_firstFolderHoldingItWins)
 TEST(SettingsStore, findConfigFile_noneFound_givesEmptyStore)
 {
     QTemporaryDir a;
-    ScopedConfigDirs dirs(a.path().toLocal8Bit());
+    ScopedEnv dirs("XDG_CONFIG_DIRS", a.path().toLocal8Bit());
     EXPECT_TRUE(SettingsStore::FindConfigFile().isEmpty());
     EXPECT_FALSE(SettingsStore::System().HasKey(u"Software\\Kestrane\\Sorvak"));
 }
