@@ -10,8 +10,16 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <xcb/xcb.h>
+
+// The resources of a static library are brought in by name, from the global
+// namespace.
+static void InitEditorResources()
+{
+    Q_INIT_RESOURCE(editorapp);
+}
 
 namespace sorvak {
 
@@ -73,6 +81,11 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     }
 
     TEditorApplication app(argc, argv);
+    InitEditorResources();
+    // Docks and task bars find the program's desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(kProgram));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
     // The texts of every window come from the language table.
     InitLanguage(QCoreApplication::applicationFilePath());
     int exitCode = 0;

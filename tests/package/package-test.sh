@@ -56,6 +56,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 version=$(sed -n 's/^project(Sorvak VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
 [ "$(field Section)" = editors ] || fail "Section is '$(field Section)'"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+# The release history names the project's version first.
+changelog_version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$root/data/debian/changelog")
+[ "$changelog_version" = "$version" ] || fail "the changelog's version is '$changelog_version', the project's '$version'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
 # The package names, without versions.
@@ -76,12 +80,15 @@ expected=(
   usr/bin/sorvak-style
   usr/bin/sorvak-style-editor
   usr/share/applications/sorvak-style-editor.desktop
+  usr/share/doc/sorvak-style-editor/changelog.gz
+  usr/share/doc/sorvak-style-editor/copyright
   usr/share/doc/sorvak-style-editor/host-link.md
   usr/share/icons/hicolor/48x48/apps/sorvak-style-editor.png
   usr/share/icons/hicolor/scalable/apps/sorvak-style-editor.svg
   usr/share/man/man1/sorvak-host.1.gz
   usr/share/man/man1/sorvak-style-editor.1.gz
   usr/share/man/man1/sorvak-style.1.gz
+  usr/share/metainfo/invalid.sorvak.StyleEditor.metainfo.xml
   usr/share/mime/packages/sorvak.xml
 )
 for lng in "$root"/data/lang/*.lng; do
@@ -107,12 +114,19 @@ for page in "$tmp"/x/usr/share/man/man1/*.gz; do
   zcat "$page" | lexgrog - >/dev/null || fail "$(basename "$page") has no NAME line that man-db reads"
 done
 desktop-file-validate "$tmp/x/usr/share/applications/$pkg.desktop" || fail "the desktop entry does not validate"
+appstreamcli validate --no-net "$tmp/x/usr/share/metainfo/invalid.sorvak.StyleEditor.metainfo.xml" ||
+  fail "the AppStream metainfo does not validate"
+for prog in sorvak-style-editor sorvak-style sorvak-host; do
+  readelf -d "$tmp/x/usr/bin/$prog" | grep -q 'Flags: NOW PIE' || fail "$prog is not a PIE bound now"
+  readelf -lW "$tmp/x/usr/bin/$prog" | grep -q GNU_RELRO || fail "$prog has no RELRO"
+done
 
-if command -v lintian >/dev/null; then
-  # Informational: the package has no changelog and no copyright file yet,
-  # which lintian reports as errors.
-  echo "-- lintian (informational)"
-  lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "root privileges" || true
+# No error and no warning; the informational tags left are named in the
+# README with their reasons.
+echo "-- lintian"
+lintian --tag-display-limit 0 -I "$deb" 2>&1 | grep -v "root privileges" | tee "$tmp/lintian.txt" || true
+if grep -Eq '^[EW]: ' "$tmp/lintian.txt"; then
+  fail "lintian reports errors or warnings"
 fi
 
 # What the folders the package writes to hold before it comes, to compare
@@ -141,7 +155,12 @@ cp "$root/examples/example.sty" "$tmp/example.sty"
 out=$(sorvak-style check "$tmp/example.sty")
 [[ $out == "$tmp/example.sty: ok"* ]] || fail "sorvak-style check said: $out"
 sorvak-host --help >"$tmp/help.txt" || fail "sorvak-host --help failed"
-grep -q '^usage: sorvak-host' "$tmp/help.txt" || fail "sorvak-host --help printed no usage"
+grep -q '^Usage: sorvak-host' "$tmp/help.txt" || fail "sorvak-host --help printed no usage"
+sorvak-style-editor --help >"$tmp/help.txt" || fail "sorvak-style-editor --help failed"
+grep -q '^Usage: sorvak-style-editor' "$tmp/help.txt" || fail "sorvak-style-editor --help printed no usage"
+for prog in sorvak-style-editor sorvak-style sorvak-host; do
+  [ "$("$prog" --version)" = "$prog $version" ] || fail "$prog --version said: $("$prog" --version)"
+done
 
 for prog in sorvak-style-editor sorvak-style sorvak-host; do
   [ "$(man -w "$prog")" = "/usr/share/man/man1/$prog.1.gz" ] || fail "man -w $prog: $(man -w "$prog" 2>&1)"
