@@ -11,7 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
   imagemagick
-  dpkg-dev desktop-file-utils shared-mime-info man-db lintian appstream
+  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
 )
 
 missing=()
