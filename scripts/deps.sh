@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building and testing need are present.
+# Makes sure the Debian packages that building and testing need are present
+# ("run": only what building and running the editor needs).
 # As root it installs the missing ones with apt-get; otherwise it prints the
 # one apt-get line to run and fails.
 set -euo pipefail
 
-PACKAGES=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins fonts-liberation
+# What building and running the editor takes (scripts/deps.sh run).
+RUN_PACKAGES=(
+  g++ cmake ninja-build pkg-config gzip
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation
+)
+# And what the tests, benchmarks, fuzzing and the package test take.
+TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
   imagemagick
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
 )
+case ${1:-all} in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  all) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: scripts/deps.sh [run|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

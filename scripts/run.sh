@@ -1,26 +1,43 @@
 #!/usr/bin/env bash
-# Builds the programs and starts the style editor on the bundled example
-# style file. The example is copied once to a working file of the user's
-# (~/.local/share/sorvak/example.sty), so OK never changes the checkout;
-# later runs open that copy with the edits saved in it.
-# Extra arguments go to the editor (e.g. another style file).
+# Builds the style editor (and the sorvak-style tool it checks the example
+# with) in build-run/ and starts it on the bundled example style file. The
+# example is copied once to a working file of the user's
+# (~/.local/share/sorvak/example.sty), so OK never changes the checkout; later
+# runs open that copy with the edits saved in it. Extra arguments go to the
+# editor (e.g. another style file). Only what building and running need is
+# installed; the tests, benchmarks and fuzz targets are not built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/scripts/deps.sh"
-mkdir -p build
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Nothing is built for a window that cannot be shown.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: the editor needs an X11 or Wayland session (or run it under tests/xvfb-run.sh)." >&2
+  exit 1
+fi
+
+"$root/scripts/deps.sh" run
+build=build-run
+log=$build.log
+mkdir -p "$build"
+echo "Configuring in $build/ (log: $log)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAK_TESTS=OFF -DSORVAK_BENCH=OFF >"$log" 2>&1 ||
+  { tail -n 30 "$log" >&2; exit 1; }
+echo "Building the editor"
+# Ninja's "[done/all]" lines as one line of progress; the rest goes to the log.
+if ! cmake --build "$build" --target sorvak-style-editor sorvak-style -j "$(nproc)" 2>&1 | tee -a "$log" |
+  awk '/^\[[0-9]+\/[0-9]+\]/ { printf "\r  %s", $1; fflush() } END { print "" }'; then
+  echo "The build failed; the end of $log:" >&2
+  tail -n 30 "$log" >&2
+  exit 1
+fi
 
 if [ $# -eq 0 ]; then
   data="${XDG_DATA_HOME:-$HOME/.local/share}/sorvak"
   mkdir -p "$data"
   [ -f "$data/example.sty" ] || cp examples/example.sty "$data/example.sty"
-  build/src/tools/sorvak-style/sorvak-style check "$data/example.sty"
+  "$build/src/tools/sorvak-style/sorvak-style" check "$data/example.sty"
   set -- "$data/example.sty"
 fi
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: the editor needs an X11 or Wayland session (or run it under tests/xvfb-run.sh)." >&2
-  exit 1
-fi
-exec build/src/app/sorvak-style-editor "$@"
+echo "Starting the editor"
+exec "$build/src/app/sorvak-style-editor" "$@"
