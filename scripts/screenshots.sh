@@ -12,13 +12,17 @@ out=${1:-$root/docs/screenshots}
 if [ -z "${SORVAK_SHOTS_INSIDE:-}" ]; then
   "$root/scripts/deps.sh"
   if [ -f "$build/build.ninja" ]; then
-    cmake --build "$build" --target sorvak-style-editor sorvak-host wm-close
+    cmake --build "$build" --target sorvak-style-editor sorvak-host wm-close sorvak_editor_tests
   else
     mkdir -p "$build"
     "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
+  # The font page on a dark desktop palette, as the dark-theme test draws it.
+  SORVAK_SHOT_DIR="$out" QT_QPA_PLATFORM=offscreen "$build/tests/editor/sorvak_editor_tests" \
+    --gtest_filter='DarkThemeTest.*' >/dev/null
+  echo "$out/editor-dark.png"
   exec "$root/tests/xvfb-run.sh" env SORVAK_SHOTS_INSIDE=1 \
     SORVAK_EDITOR="$build/src/app/sorvak-style-editor" \
     SORVAK_HOST="$build/src/tools/sorvak-host/sorvak-host" \

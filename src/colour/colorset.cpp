@@ -13,6 +13,7 @@
 #include "controls/pixelfill.h"
 #include "lang/langtexts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFrame>
@@ -49,7 +50,7 @@ bool IsStyleReference(ColorValue v) { return v < 0 && v > -32000; }
 void SetLabelColor(QLabel *label, int sysColor)
 {
     QPalette pal = label->palette();
-    const QBrush brush(SystemQColor(sysColor));
+    const QBrush brush(ThemeColor(sysColor, QApplication::palette()));
     // Every colour step asks again; a label already set to the colour stays.
     bool set = true;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -11,8 +11,8 @@ void DrawDefColorEntry(QPainter &p, const QRect &r, const QString &text, DefColo
     p.setFont(font);
     const int w = r.height() - 4;
     if (kind == DefColorKind::Own || kind == DefColorKind::Header) {
-        p.fillRect(r, SystemQColor(COLOR_INFOBK));
-        p.setPen(SystemQColor(COLOR_INFOTEXT));
+        p.fillRect(r, ThemeColor(COLOR_INFOBK, palette));
+        p.setPen(ThemeColor(COLOR_INFOTEXT, palette));
         p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     } else {
         const std::optional<ColorValue> value = EntryColorValue(text);

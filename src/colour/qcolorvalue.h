@@ -5,6 +5,7 @@
 #include "style/stylerecords.h"
 
 #include <QColor>
+#include <QPalette>
 
 namespace sorvak {
 
@@ -35,6 +36,11 @@ inline QColor SystemQColor(int index)
 {
     return QColorFromRGB(SystemColorRGB(index));
 }
+
+// A system colour the windows paint a control with: the fixed classic colour
+// on a light palette (as the windows were laid out), the palette's own on a
+// dark one (window, window text, grey text, highlight, tooltip).
+QColor ThemeColor(int index, const QPalette &palette);
 
 // The RGB to show and convert for any colour value: ResolveColor, and where
 // that still gives a negative value (a colour style holding a system colour or

@@ -1,5 +1,6 @@
 #include "controls/spinbutton.h"
 
+#include "controls/contrast.h"
 #include "controls/spinglyph.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ QImage TmSpinBtn::UpGlyph() const
 void TmSpinBtn::SetUpGlyph(const QImage &glyph)
 {
     if (glyph.isNull()) {
-        FUpHalf->SetGlyph(SpinArrowGlyph(true));
+        FUpHalf->SetGlyph(SpinArrowGlyph(true, ArrowColour()));
         FUpHalf->SetNumGlyphs(1);
     } else {
         FUpHalf->SetGlyph(glyph);
@@ -55,7 +56,7 @@ QImage TmSpinBtn::DownGlyph() const
 void TmSpinBtn::SetDownGlyph(const QImage &glyph)
 {
     if (glyph.isNull()) {
-        FDownHalf->SetGlyph(SpinArrowGlyph(false));
+        FDownHalf->SetGlyph(SpinArrowGlyph(false, ArrowColour()));
         FDownHalf->SetNumGlyphs(1);
     } else {
         FDownHalf->SetGlyph(glyph);
@@ -80,6 +81,14 @@ int TmSpinBtn::DownNumGlyphs() const
 void TmSpinBtn::SetDownNumGlyphs(int count)
 {
     FDownHalf->SetNumGlyphs(count);
+}
+
+QRgb TmSpinBtn::ArrowColour() const
+{
+    const QColor navy(0, 0, 128);
+    if (!IsDarkPalette(palette()))
+        return navy.rgb();
+    return Legible(navy, palette().color(QPalette::Button)).rgb();
 }
 
 bool TmSpinBtn::TabStop() const

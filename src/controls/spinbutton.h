@@ -20,7 +20,9 @@ public:
     TmTimerSBtn *DownHalf() const { return FDownHalf; }
     TmTimerSBtn *FocusedHalf() const { return FFocusedHalf; }
 
-    // Glyphs: a null image brings back the built-in arrow with one glyph.
+    // Glyphs: a null image brings back the built-in arrow with one glyph,
+    // navy, or readable on the button face of a dark palette (ArrowColour).
+    QRgb ArrowColour() const;
     QImage UpGlyph() const;
     void SetUpGlyph(const QImage &glyph);
     QImage DownGlyph() const;

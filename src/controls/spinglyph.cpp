@@ -4,10 +4,9 @@ namespace sorvak {
 
 namespace {
 const QRgb olive = qRgb(128, 128, 0);
-const QRgb navy = qRgb(0, 0, 128);
 }
 
-QImage SpinArrowGlyph(bool up)
+QImage SpinArrowGlyph(bool up, QRgb navy)
 {
     QImage image(9, 6, QImage::Format_RGB32);
     image.fill(olive);

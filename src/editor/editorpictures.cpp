@@ -1,5 +1,7 @@
 #include "editor/editorpictures.h"
 
+#include "controls/contrast.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -126,7 +128,7 @@ void DrawGlyph(QPainter &p, TGlyphKind kind, bool grey)
 }
 }
 
-QImage LogoPicture()
+QImage LogoPicture(const QColor &ground)
 {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -149,8 +151,15 @@ QImage LogoPicture()
     // of its own at every start for three letters.
     for (int y = 0; y < 32; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kLetterColumns; ++x)
-            line[kLetterLeft + x] = kLetters[y][x];
+        for (int x = 0; x < kLetterColumns; ++x) {
+            QRgb pixel = kLetters[y][x];
+            // On a dark ground a letter's colour that would vanish is made readable.
+            if (ground.isValid() && qAlpha(pixel) > 0) {
+                const QColor readable = Legible(QColor::fromRgb(pixel), ground);
+                pixel = qRgba(readable.red(), readable.green(), readable.blue(), qAlpha(pixel));
+            }
+            line[kLetterLeft + x] = pixel;
+        }
     }
     return image;
 }

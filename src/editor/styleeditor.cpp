@@ -7,6 +7,7 @@
 #include "controls/intedit.h"
 #include "dialogs/errorreport.h"
 #include "dialogs/msgdialog.h"
+#include "controls/contrast.h"
 #include "editor/editorpictures.h"
 #include "editor/formbuilder.h"
 #include "editor/glyphbutton.h"
@@ -154,8 +155,8 @@ void TFormStyleEditor::BuildWindow()
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette memoPalette = Memo->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        memoPalette.setColor(group, QPalette::Base, SystemQColor(COLOR_INFOBK));
-        memoPalette.setColor(group, QPalette::Text, SystemQColor(COLOR_INFOTEXT));
+        memoPalette.setColor(group, QPalette::Base, ThemeColor(COLOR_INFOBK, QApplication::palette()));
+        memoPalette.setColor(group, QPalette::Text, ThemeColor(COLOR_INFOTEXT, QApplication::palette()));
     }
     Memo->setPalette(memoPalette);
     QFont memoFont(QStringLiteral("MS Sans Serif"));
@@ -249,6 +250,10 @@ void TFormStyleEditor::FormCreate()
         ReadStyleFile(lines);
     }
     Panel1->setPalette(panelPalette);
+    // The logo's letters stand on the panel: on a dark palette they are made readable there.
+    if (IsDarkPalette(QApplication::palette()))
+        ImageLogo->SetPicture(LogoPicture(panelPalette.color(QPalette::Window))
+                                  .scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     FillFontList(hostFonts);
     fsName->setCurrentIndex(0);
     ParseStyles(lines);

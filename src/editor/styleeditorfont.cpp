@@ -385,13 +385,14 @@ void TFormStyleEditor::coCharsetDrawItem(QPainter &Canvas, int Index, const QRec
     const QString entry = coCharset->itemText(Index);
     const QString text = entry.mid(entry.indexOf(u'=') + 1, kMaxEntryText);
     const bool selected = State & QStyle::State_Selected;
-    Canvas.fillRect(Rect, SystemQColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const QPalette &palette = coCharset->palette();
+    Canvas.fillRect(Rect, ThemeColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW, palette));
     int textColor = COLOR_WINDOWTEXT;
     if (!(State & QStyle::State_Enabled))
         textColor = COLOR_GRAYTEXT;
     else if (selected)
         textColor = COLOR_HIGHLIGHTTEXT;
-    Canvas.setPen(SystemQColor(textColor));
+    Canvas.setPen(ThemeColor(textColor, palette));
     Canvas.setFont(coCharset->font());
     Canvas.drawText(Rect.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
