@@ -1,6 +1,7 @@
 #include "app/editormain.h"
 
 #include "app/editorapplication.h"
+#include "base/textfile.h"
 #include "base/version.h"
 #include "dialogs/errorreport.h"
 #include "editor/editorstart.h"
@@ -80,6 +81,8 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         return 1;
     }
 
+    // A file size limit fails a save with a message instead of ending the editor.
+    IgnoreFileSizeSignal();
     TEditorApplication app(argc, argv);
     InitEditorResources();
     // Docks and task bars find the program's desktop entry and icon.

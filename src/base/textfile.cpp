@@ -5,45 +5,221 @@
 #include "base/tr.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sorvak {
 
-std::optional<QString> ReadTextFile(const QString &path, QString *error)
+namespace {
+QString SystemReason(int err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = Tr("%1: cannot read: %2").arg(path, file.errorString());
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// What stands at st, as the message says it when it is not to be read.
+std::optional<QString> UnreadableKind(const struct stat &st, TReadFrom from)
+{
+    if (S_ISREG(st.st_mode))
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = Tr("%1: cannot read: %2").arg(path, file.errorString());
+    if (S_ISFIFO(st.st_mode) && from == TReadFrom::FileOrPipe)
         return std::nullopt;
+    if (S_ISDIR(st.st_mode))
+        return Tr("it is a folder");
+    if (S_ISFIFO(st.st_mode))
+        return Tr("it is a pipe, not a regular file");
+    return Tr("it is a device or a socket, not a regular file");
+}
+
+QString TooLarge(qint64 maxSize)
+{
+    return Tr("it holds more than %1 MiB, the most a style text may have").arg(maxSize / (1024 * 1024));
+}
+
+// The whole of a file descriptor, at most maxSize bytes.
+std::optional<QByteArray> ReadAll(int fd, qint64 maxSize, int *err, bool *tooLarge)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return std::nullopt;
+        }
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + n > maxSize) {
+            *tooLarge = true;
+            return std::nullopt;
+        }
+        bytes.append(buffer, n);
     }
-    return DecodeCp1250(bytes);
+}
+
+bool WriteAll(int fd, const QByteArray &bytes, int *err)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+}
+
+std::optional<QByteArray> ReadFileBytes(const QString &path, TReadFrom from, qint64 maxSize, QString *error)
+{
+    const auto fail = [&](const QString &reason) -> std::optional<QByteArray> {
+        if (error)
+            *error = Tr("%1: cannot read: %2").arg(path, reason);
+        return std::nullopt;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened: opening a FIFO or a device may block or
+    // have effects of its own.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return fail(SystemReason(errno));
+    if (const std::optional<QString> kind = UnreadableKind(st, from))
+        return fail(*kind);
+    if (S_ISREG(st.st_mode) && st.st_size > maxSize)
+        return fail(TooLarge(maxSize));
+    // Non-blocking, so that a FIFO put in its place meanwhile cannot block
+    // the open; what was opened is looked at again.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return fail(SystemReason(errno));
+    struct stat opened {};
+    std::optional<QString> reason;
+    if (::fstat(fd, &opened) != 0)
+        reason = SystemReason(errno);
+    else if (const std::optional<QString> kind = UnreadableKind(opened, from))
+        reason = *kind;
+    else if (S_ISFIFO(opened.st_mode))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);   // a pipe's writer is waited for
+    std::optional<QByteArray> bytes;
+    if (!reason) {
+        int err = 0;
+        bool tooLarge = false;
+        bytes = ReadAll(fd, maxSize, &err, &tooLarge);
+        if (tooLarge)
+            reason = TooLarge(maxSize);
+        else if (!bytes)
+            reason = SystemReason(err);
+    }
+    ::close(fd);
+    if (reason)
+        return fail(*reason);
+    return bytes;
+}
+
+std::optional<QString> ReadTextFile(const QString &path, QString *error, TReadFrom from)
+{
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, from, kMaxTextFileSize, error);
+    if (!bytes)
+        return std::nullopt;
+    return DecodeCp1250(*bytes);
+}
+
+std::optional<QByteArray> ReadAllBounded(QIODevice &device, const QString &source, qint64 maxSize, QString *error)
+{
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = device.read(65536);
+        if (chunk.isEmpty())
+            break;
+        if (bytes.size() + chunk.size() > maxSize) {
+            if (error)
+                *error = Tr("%1: cannot read: %2").arg(source, TooLarge(maxSize));
+            return std::nullopt;
+        }
+        bytes += chunk;
+    }
+    return bytes;
 }
 
 bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    // QSaveFile writes a temporary file beside the target, syncs it and
-    // renames it over the target on commit; the target's permissions are kept.
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto fail = [&](int err) {
         if (error)
-            *error = Tr("%1: cannot write: %2").arg(path, file.errorString());
+            *error = Tr("%1: cannot write: %2").arg(path, SystemReason(err));
         return false;
+    };
+    // A symbolic link is saved through: the file it points to is replaced.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString resolved = info.canonicalFilePath();
+        if (!resolved.isEmpty())
+            target = resolved;
     }
-    // flush() before commit(): commit() looks only at errors of write() and
-    // would rename a file whose buffered rest failed to reach the disk (a
-    // full disk, a file size limit) over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        if (error)
-            *error = Tr("%1: cannot write: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
+    const QFileInfo targetInfo(target);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool hadOld = ::stat(targetName.constData(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode))
+        return fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+
+    QByteArray tempName = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
+                                            + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    int err = 0;
+    const auto abandon = [&](int e) {
+        ::close(fd);
+        ::unlink(tempName.constData());
+        return fail(e);
+    };
+    if (!WriteAll(fd, bytes, &err))
+        return abandon(err);
+    if (hadOld) {
+        // The owner and group first: changing them may clear setgid, which
+        // the mode then sets again. Both only as far as the user may.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+            // A group the user is no member of cannot be given: the new
+            // file keeps the user's own, as any new file would.
+        }
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (::fsync(fd) != 0)
+        return abandon(errno);
+    if (::close(fd) != 0) {
+        err = errno;
+        ::unlink(tempName.constData());
+        return fail(err);
+    }
+    if (::rename(tempName.constData(), targetName.constData()) != 0) {
+        err = errno;
+        ::unlink(tempName.constData());
+        return fail(err);
+    }
+    // The new name in the folder reaches the disk too.
+    const int dir = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }
@@ -53,11 +229,15 @@ bool SaveLinesAtomically(const QString &path, const QStringList &lines, QString 
     const auto bytes = EncodeCp1250(JoinLines(lines));
     if (!bytes) {
         if (error)
-            *error = Tr("%1: cannot write: the text holds characters outside the Windows-1250 code page")
-                         .arg(path);
+            *error = Tr("%1: cannot write: the text holds characters outside the Windows-1250 code page").arg(path);
         return false;
     }
     return SaveFileAtomically(path, *bytes, error);
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace sorvak

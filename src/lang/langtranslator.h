@@ -8,7 +8,6 @@ namespace sorvak {
 
 class TLangTranslator : public QTranslator
 {
-    Q_OBJECT
 public:
     using QTranslator::QTranslator;
 

@@ -1,6 +1,7 @@
 #include "lang/settingsstore.h"
 
 #include "base/lines.h"
+#include "base/textfile.h"
 #include "base/textutil.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@ namespace sorvak {
 
 namespace {
 const QString kConfigRelativePath = QStringLiteral("Kestrane/Sorvak.conf");
+// A settings file holds a few lines; more than this is no settings file.
+constexpr qint64 kMaxSettingsSize = 1024 * 1024;
 
 QStringView withoutTrailingBackslash(QStringView key)
 {
@@ -64,9 +67,8 @@ SettingsStore SettingsStore::System()
 {
     SettingsStore store;
     for (const QString &path : ConfigFiles()) {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            store.AppendText(QString::fromUtf8(f.readAll()));
+        if (const std::optional<QByteArray> bytes = ReadFileBytes(path, TReadFrom::RegularFile, kMaxSettingsSize, nullptr))
+            store.AppendText(QString::fromUtf8(*bytes));
     }
     return store;
 }
@@ -75,13 +77,10 @@ bool SettingsStore::LoadFile(const QString &path)
 {
     m_keys.clear();
     m_entries.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, TReadFrom::RegularFile, kMaxSettingsSize, nullptr);
+    if (!bytes)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    LoadText(QString::fromUtf8(bytes));
+    LoadText(QString::fromUtf8(*bytes));
     return true;
 }
 

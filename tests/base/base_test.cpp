@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +16,12 @@
 #include <csignal>
 #include <optional>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sorvak {
 
@@ -212,6 +218,8 @@ TEST_F(TextFileTest, partialWrite_failsAndKeepsOldFile)
     EXPECT_TRUE(saved1);
     EXPECT_FALSE(saved2);
     EXPECT_TRUE(error.contains(file)) << qPrintable(error);
+    // The cause, in the system's words.
+    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << qPrintable(error);
     EXPECT_EQ(contents(file), QByteArray(500, 'a'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.sty"});
 }
@@ -234,6 +242,114 @@ TEST_F(TextFileTest, readMissingFile_namesIt)
     QString error;
     EXPECT_FALSE(ReadTextFile(path("missing.sty"), &error));
     EXPECT_TRUE(error.contains(path("missing.sty"))) << qPrintable(error);
+}
+
+} // namespace sorvak
+
+namespace sorvak {
+
+// What a read refuses before it could block or grow without bound: folders,
+// devices, pipes where a regular file is asked for, and more than the limit.
+TEST_F(TextFileTest, boundedReads_refuseWhatIsNoFileAndWhatIsTooLarge)
+{
+    const QString fifo = path("fifo.sty");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString big = path("big.sty");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxTextFileSize + 1));   // sparse: no disk is used
+    }
+    ASSERT_TRUE(SaveFileAtomically(path("small.sty"), "[C0]\r\n", nullptr));
+    const struct {
+        QString file;
+        TReadFrom from;
+        const char *reason;   // nullptr: read
+    } cases[] = {
+        {path("small.sty"), TReadFrom::RegularFile, nullptr},
+        {fifo, TReadFrom::RegularFile, "it is a pipe, not a regular file"},
+        {fifo, TReadFrom::FileOrPipe, nullptr},   // no writer: an empty text at once
+        {QStringLiteral("/dev/zero"), TReadFrom::FileOrPipe, "it is a device or a socket, not a regular file"},
+        {QStringLiteral("/dev/null"), TReadFrom::RegularFile, "it is a device or a socket, not a regular file"},
+        {dir.path(), TReadFrom::FileOrPipe, "it is a folder"},
+        {big, TReadFrom::RegularFile, "it holds more than 64 MiB, the most a style text may have"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString error;
+        const std::optional<QString> text = ReadTextFile(c.file, &error, c.from);
+        if (!c.reason) {
+            EXPECT_TRUE(text.has_value()) << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(text.has_value());
+        EXPECT_EQ(error, c.file + QStringLiteral(": cannot read: ") + QLatin1String(c.reason));
+    }
+    QBuffer input;
+    input.setData(QByteArray(10, 'x'));
+    input.open(QIODevice::ReadOnly);
+    QString error;
+    EXPECT_FALSE(ReadAllBounded(input, QStringLiteral("<stdin>"), 5, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("<stdin>: cannot read: it holds more than"))) << error.toStdString();
+    input.seek(0);
+    EXPECT_EQ(ReadAllBounded(input, QStringLiteral("<stdin>"), 10, &error), QByteArray(10, 'x'));
+}
+
+// A save keeps the file's mode bits (setgid too), and with root's rights its
+// owner and group; a new file gets 0666 less the umask; a symbolic link is
+// saved through.
+TEST_F(TextFileTest, save_keepsOwnerGroupAndMode_newFileTakesUmask_linkSavedThrough)
+{
+    const QString file = path("m.sty");
+    ASSERT_TRUE(SaveFileAtomically(file, "1", nullptr));
+    const QByteArray name = QFile::encodeName(file);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(name.constData(), 65534, 65534), 0);
+    }
+    const mode_t mode = root ? 02444 : 0444;
+    ASSERT_EQ(chmod(name.constData(), mode), 0);
+    QString error;
+    ASSERT_TRUE(SaveFileAtomically(file, "2", &error)) << error.toStdString();
+    struct stat st {};
+    ASSERT_EQ(stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_EQ(contents(file), "2");
+
+    const mode_t mask = umask(027);
+    ASSERT_TRUE(SaveFileAtomically(path("new.sty"), "n", nullptr));
+    umask(mask);
+    ASSERT_EQ(stat(QFile::encodeName(path("new.sty")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+
+    ASSERT_TRUE(QFile::link(path("new.sty"), path("link.sty")));
+    ASSERT_TRUE(SaveFileAtomically(path("link.sty"), "through", nullptr));
+    EXPECT_TRUE(QFileInfo(path("link.sty")).isSymLink());
+    EXPECT_EQ(contents(path("new.sty")), "through");
+}
+
+// A full disk names its cause (a small tmpfs, where root may mount one).
+TEST_F(TextFileTest, fullDisk_namesTheCause_oldFileWhole)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString mount = path("small");
+    QDir().mkpath(mount);
+    const QByteArray target = QFile::encodeName(mount);
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString file = mount + QStringLiteral("/f.sty");
+    EXPECT_TRUE(SaveFileAtomically(file, "old", nullptr));
+    QString error;
+    EXPECT_FALSE(SaveFileAtomically(file, QByteArray(200 * 1024, 'x'), &error));
+    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << error.toStdString();
+    EXPECT_EQ(contents(file), "old");
+    EXPECT_EQ(QDir(mount).entryList(QDir::Files | QDir::Hidden), QStringList{"f.sty"});
+    ::umount(target.constData());
 }
 
 } // namespace sorvak

@@ -2,6 +2,8 @@
 // the right-hand panel.
 #include "editortestutil.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -63,6 +65,33 @@ TEST_F(EditorTest, start_badSwitchValue_throwsExitCode2BeforeAnyWindow)
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                              [](QWidget *t) { return t->isVisible(); }));
+}
+
+// What is no regular file stops the start at once with a message that names
+// it and why: nothing is opened that could block or grow without bound.
+TEST_F(EditorTest, start_fifoDeviceOrFolder_refusedAtOnceNamingWhy)
+{
+    const QString fifo = dir.path() + QStringLiteral("/pipe.sty");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString file;
+        const char *why;
+    } cases[] = {
+        {fifo, "csővezeték"},
+        {QStringLiteral("/dev/zero"), "eszköz"},
+        {dir.path(), "mappa"},
+    };
+    for (const auto &c : cases) {
+        try {
+            Open({c.file});
+            ADD_FAILURE() << "no error for " << c.file.toStdString();
+        } catch (const TStartupError &e) {
+            EXPECT_EQ(e.ExitCode(), 1);
+            EXPECT_TRUE(e.Text().startsWith(c.file + QStringLiteral(": nem olvasható: "))) << e.Text().toStdString();
+            EXPECT_TRUE(e.Text().contains(QString::fromUtf8(c.why))) << e.Text().toStdString();
+        }
+        editor.reset();
+    }
 }
 
 TEST_F(EditorTest, start_readerError_throwsExitCode1NamingFileLineAndText_fileUntouched)

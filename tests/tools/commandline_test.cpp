@@ -91,3 +91,34 @@ TEST(ProgramCommandLines, editorUsage_namesModesFilesAndExitCodes)
 }
 
 } // namespace sorvak
+
+namespace sorvak {
+
+// sorvak-style reads pipes (process substitution) and standard input, never
+// devices, and nothing past 64 MiB: each of these ends within seconds.
+TEST(ProgramCommandLines, styleToolReads_pipesYes_devicesNo_boundedStdin)
+{
+    const QString style = QStringLiteral(SORVAK_STYLE_PROGRAM);
+    const struct {
+        const char *script;   // run by bash, with $S the program
+        int code;
+        const char *errPart;
+    } cases[] = {
+        {"\"$S\" check <(printf '[C0]\\r\\nCOLOR=$FF\\r\\n')", 0, ""},
+        {"\"$S\" check /dev/zero", 1, "it is a device or a socket, not a regular file"},
+        {"\"$S\" check /tmp", 1, "it is a folder"},
+        {"\"$S\" check - </dev/zero", 1, "<stdin>: cannot read: it holds more than 64 MiB"},
+    };
+    for (const auto &c : cases) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("S"), style);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromUtf8(c.script)});
+        ASSERT_TRUE(p.waitForFinished(20000)) << c.script;
+        EXPECT_EQ(p.exitCode(), c.code) << c.script;
+        EXPECT_TRUE(p.readAllStandardError().contains(c.errPart)) << c.script;
+    }
+}
+
+} // namespace sorvak

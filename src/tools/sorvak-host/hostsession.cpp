@@ -130,7 +130,7 @@ void BlockStopSignals()
 int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
 {
     QString error;
-    const std::optional<QString> styleText = ReadTextFile(o.styleFile, &error);
+    const std::optional<QString> styleText = ReadTextFile(o.styleFile, &error, TReadFrom::FileOrPipe);
     if (!styleText) {
         say(err, error);
         return 1;

@@ -1,4 +1,5 @@
 // sorvak-style: the style file tool for authors and host developers.
+#include "base/textfile.h"
 #include "tools/sorvak-style/stylecommands.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@ using namespace sorvak;
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QFile::decodeName(argv[i]);

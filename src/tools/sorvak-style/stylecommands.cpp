@@ -85,11 +85,16 @@ struct Source {
 std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &err)
 {
     if (file == u"-") {
-        const QByteArray bytes = in.readAll();
-        return Source{QStringLiteral("<stdin>"), DecodeCp1250(bytes)};
+        QString error;
+        const std::optional<QByteArray> bytes = ReadAllBounded(in, QStringLiteral("<stdin>"), kMaxTextFileSize, &error);
+        if (!bytes) {
+            print(err, error + u'\n');
+            return std::nullopt;
+        }
+        return Source{QStringLiteral("<stdin>"), DecodeCp1250(*bytes)};
     }
     QString error;
-    auto text = ReadTextFile(file, &error);
+    auto text = ReadTextFile(file, &error, TReadFrom::FileOrPipe);
     if (!text) {
         print(err, error + u'\n');
         return std::nullopt;
