@@ -31,6 +31,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -342,6 +343,10 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
     if (!FActivated) {
         FActivated = true;
         FormActivate();
+        // In host mode without the host's text the user knows at once that
+        // OK cannot return the edits; the window shows first.
+        if (HostWindow != 0 && (!SharedStr() || !SharedInfo()))
+            QTimer::singleShot(0, this, [this] { ErrorReport(LangText(Txt::MsgHostTextUnusable)); });
         // The keyboard starts in the shown page's number box, not on a button
         // of the right-hand panel that would save or discard at a key press.
         CurrentPage().IdBox->setFocus(Qt::OtherFocusReason);

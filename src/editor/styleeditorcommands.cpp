@@ -172,6 +172,12 @@ void TFormStyleEditor::btnOkClick()
         ErrorReport(error);
         return;
     }
+    // A host that handed over no usable text hears nothing, and the user is
+    // told rather than left to believe the edits arrived.
+    if (HostWindow != 0 && !toHost) {
+        ErrorReport(LangText(Txt::MsgNothingReturned));
+        return;
+    }
     if (toHost) {
         if (!WriteSharedStr(lines, &error)) {
             ErrorReport(LangText(Txt::MsgStylesNotHanded).arg(error));

@@ -140,13 +140,16 @@ TEST_F(SaveTest, hostMode_cancel_strHoldsStartTextNothingPosted)
     EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
 }
 
-TEST_F(SaveTest, hostMode_strNotMapped_okClosesPostsNothing)
+// Without STR nothing can go back: OK posts nothing, says so, and the window
+// stays open (Cancel ends it).
+TEST_F(SaveTest, hostMode_strNotMapped_okPostsNothingSaysSoStaysOpen)
 {
     BindHost(4244);
     TFormStyleEditor &w = Open({QStringLiteral("/P=4244"), QStringLiteral("/SHA=13")});
+    errors.clear();
     QTest::mouseClick(w.btnOk, Qt::LeftButton);
-    EXPECT_TRUE(errors.isEmpty());
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(errors, QStringList{LangText(Txt::MsgNothingReturned)});
+    EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
 }
 

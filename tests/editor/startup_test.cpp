@@ -192,6 +192,26 @@ TEST_F(EditorTest, start_hostStrMissing_titleStillNamesDocument)
     EXPECT_EQ(w.ColorList.count(), 0);
 }
 
+// In host mode without the host's text (no link, or STR missing) the user is
+// told once the window shows, and OK says that nothing went back instead of
+// closing as if it had.
+TEST_F(EditorTest, hostModeWithoutText_toldAtStart_okReportsNothingReturned)
+{
+    for (const QStringList &args : {QStringList{QStringLiteral("/P=5")},
+                                    QStringList{QStringLiteral("/P=5"), QStringLiteral("/SHA=78")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        errors.clear();
+        TFormStyleEditor &w = Open(args);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.isEmpty(); }, 2000));
+        EXPECT_EQ(errors, QStringList{LangText(Txt::MsgHostTextUnusable)});
+        QTest::mouseClick(w.btnOk, Qt::LeftButton);
+        EXPECT_EQ(errors.size(), 2);
+        EXPECT_EQ(errors.back(), LangText(Txt::MsgNothingReturned));
+        EXPECT_TRUE(w.isVisible());
+        editor.reset();
+    }
+}
+
 TEST_F(EditorTest, start_hostReaderError_exitCode1AndLinkClosed)
 {
     MakeHost(QStringLiteral("8"), {}, {QStringLiteral("[F0]"), QStringLiteral("SIZE=x")});
