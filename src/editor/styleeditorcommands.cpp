@@ -183,7 +183,12 @@ void TFormStyleEditor::btnOkClick()
             ErrorReport(LangText(Txt::MsgStylesNotHanded).arg(error));
             return;
         }
-        HostNotify(HostWindow);
+        // The text is in STR already: an OK after a failed notification
+        // writes it again and tries once more.
+        if (!HostNotify(HostWindow, &error)) {
+            ErrorReport(LangText(Txt::MsgNotDelivered).arg(error));
+            return;
+        }
     }
     close();
 }

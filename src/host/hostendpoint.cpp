@@ -1,8 +1,11 @@
 #include "host/hostendpoint.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -16,51 +19,74 @@ void HostEndpoint::Close()
         close(m_fd);
         m_fd = -1;
     }
+    if (!m_path.isEmpty()) {
+        unlink(QFile::encodeName(m_path).constData());
+        m_path.clear();
+    }
 }
 
 bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
 {
     Close();
-    const QString name = HostEndpointName(hostWindow);
-    const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
+    const auto fail = [error](const QString &text) {
         if (error)
-            *error = QStringLiteral("cannot make the notification socket: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            *error = text;
         return false;
-    }
-    const int on = 1;
-    if (setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0) {
-        if (error)
-            *error = QStringLiteral("cannot ask for the senders' credentials: %1")
-                         .arg(QString::fromLocal8Bit(strerror(errno)));
-        close(fd);
-        return false;
-    }
+    };
+    const QString folder = HostEndpointFolder();
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (mkdir(folderName.constData(), 0700) != 0 && errno != EEXIST)
+        return fail(QStringLiteral("cannot make the notification folder %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno))));
+    QString unsafe;
+    if (!SafeEndpointFolder(folder, &unsafe))
+        return fail(unsafe);
+    const QString path = HostEndpointPath(hostWindow);
+    const QByteArray name = QFile::encodeName(path);
     sockaddr_un addr;
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
-    const QByteArray bytes = name.toLocal8Bit();
-    if (size_t(bytes.size()) > sizeof addr.sun_path - 1) {
-        if (error)
-            *error = QStringLiteral("the endpoint name %1 is too long").arg(name);
-        close(fd);
-        return false;
+    if (size_t(name.size()) >= sizeof addr.sun_path)
+        return fail(QStringLiteral("the endpoint name %1 is too long").arg(path));
+    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+
+    // A socket left by a host that ended without removing it is taken over;
+    // one that still answers belongs to another host with the same handle.
+    struct stat st {};
+    if (lstat(name.constData(), &st) == 0) {
+        if (!S_ISSOCK(st.st_mode))
+            return fail(QStringLiteral("the notification endpoint %1 is already in use by something else").arg(path));
+        const int probe = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const bool answers = probe >= 0 && ::connect(probe, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) == 0;
+        if (probe >= 0)
+            close(probe);
+        if (answers)
+            return fail(QStringLiteral("the notification endpoint %1 is already in use (another host with the same "
+                                       "handle?)")
+                            .arg(path));
+        unlink(name.constData());
     }
-    std::memcpy(addr.sun_path + 1, bytes.constData(), size_t(bytes.size()));
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
-    if (bind(fd, reinterpret_cast<const sockaddr *>(&addr), length) != 0) {
-        const int err = errno;
-        if (error)
-            *error = err == EADDRINUSE
-                ? QStringLiteral("the notification endpoint %1 is already in use (another host with the same "
-                                 "handle?)")
-                      .arg(name)
-                : QStringLiteral("cannot bind the notification endpoint %1: %2")
-                      .arg(name, QString::fromLocal8Bit(strerror(err)));
+
+    const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return fail(QStringLiteral("cannot make the notification socket: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    const int on = 1;
+    if (setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
         close(fd);
-        return false;
+        return fail(QStringLiteral("cannot ask for the senders' credentials: %1").arg(reason));
+    }
+    if (bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0) {
+        const int err = errno;
+        close(fd);
+        return fail(err == EADDRINUSE
+                        ? QStringLiteral("the notification endpoint %1 is already in use (another host with the same "
+                                         "handle?)")
+                              .arg(path)
+                        : QStringLiteral("cannot bind the notification endpoint %1: %2")
+                              .arg(path, QString::fromLocal8Bit(strerror(err))));
     }
     m_fd = fd;
+    m_path = path;
     return true;
 }
 

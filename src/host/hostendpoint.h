@@ -1,9 +1,10 @@
 #pragma once
 // The host's side of the notification: the datagram socket that receives what
-// HostNotify sends. The abstract namespace is open to every local user, so
-// only datagrams from processes of the host's own user are taken (the kernel
-// tells the sender's credentials); others, and datagrams that are not 12 bytes
-// long, are set aside with a note.
+// HostNotify sends, at HostEndpointPath in a folder of the host's user closed
+// to everyone else (made with mode 0700 when missing; a folder that is not
+// safe is refused). As a second line, only datagrams from processes of the
+// host's own user are taken (the kernel tells the sender's credentials);
+// others, and datagrams that are not 12 bytes long, are set aside with a note.
 #include "host/hostnotify.h"
 
 #include <QList>
@@ -18,8 +19,10 @@ public:
     HostEndpoint(const HostEndpoint &) = delete;
     HostEndpoint &operator=(const HostEndpoint &) = delete;
 
-    // Binds HostEndpointName(hostWindow). False with *error when the name is
-    // taken (another host with the same handle) or the socket cannot be made.
+    // Binds HostEndpointPath(hostWindow), taking over a socket file a host
+    // left behind. False with *error when the folder is not safe, the name
+    // is taken (another host with the same handle) or the socket cannot be
+    // made. Close (and the destructor) remove the socket file.
     bool Bind(qint32 hostWindow, QString *error);
     void Close();
 
@@ -34,6 +37,7 @@ public:
 
 private:
     int m_fd = -1;
+    QString m_path;
     QStringList m_rejected;
 };
 

@@ -1,56 +1,106 @@
 #include "host/hostnotify.h"
 
+#include "base/tr.h"
 #include "host/sharedlink.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace sorvak {
 
 namespace {
-// The abstract address: a zero byte, then the name, with no closing zero; the
-// length counts exactly these bytes.
-socklen_t endpointAddress(qint32 hostWindow, sockaddr_un *addr)
+QString SystemReason()
 {
-    const QByteArray name = HostEndpointName(hostWindow).toLocal8Bit();
-    std::memset(addr, 0, sizeof *addr);
-    addr->sun_family = AF_UNIX;
-    const size_t length = std::min(size_t(name.size()), sizeof addr->sun_path - 1);
-    std::memcpy(addr->sun_path + 1, name.constData(), length);
-    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
-}
-
-bool sendOn(int fd, const sockaddr_un &addr, socklen_t addrLength, const HostNotification &n)
-{
-    const qint32 words[3] = {n.message, n.wParam, n.lParam};
-    const ssize_t sent = sendto(fd, words, sizeof words, MSG_DONTWAIT | MSG_NOSIGNAL,
-                                reinterpret_cast<const sockaddr *>(&addr), addrLength);
-    return sent == ssize_t(sizeof words);
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 }
 
 static_assert(sizeof(qint32) * 3 == kHostDatagramSize);
 
-QString HostEndpointName(qint32 hostWindow)
+QString HostEndpointFolder()
 {
-    return HostLinkNamePrefix() + QStringLiteral("SORVAK_HOST_") + QString::number(hostWindow);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        return runtime + QStringLiteral("/sorvak");
+    return QStringLiteral("/tmp/sorvak-%1").arg(geteuid());
 }
 
-int HostNotify(qint32 hostWindow)
+QString HostEndpointPath(qint32 hostWindow)
 {
-    // One socket for the three, so they arrive in the order sent.
-    const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_un addr;
-    const socklen_t length = endpointAddress(hostWindow, &addr);
-    int taken = 0;
-    for (qint32 lParam : kHostLParams)
-        taken += sendOn(fd, addr, length, {kHostMessage, kHostWParam, lParam}) ? 1 : 0;
-    close(fd);
-    return taken;
+    return HostEndpointFolder() + u'/' + HostLinkNamePrefix() + QStringLiteral("host-")
+           + QString::number(quint32(hostWindow));
+}
+
+bool SafeEndpointFolder(const QString &folder, QString *error)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
+        if (error)
+            *error = Tr("the host's notification folder %1 cannot be used: %2").arg(folder, SystemReason());
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        if (error)
+            *error = Tr("the host's notification folder %1 is not a folder of this user closed to others").arg(folder);
+        return false;
+    }
+    return true;
+}
+
+bool HostNotify(qint32 hostWindow, QString *error)
+{
+    const QString path = HostEndpointPath(hostWindow);
+    if (!SafeEndpointFolder(QFileInfo(path).path(), error))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof addr.sun_path) {
+        if (error)
+            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        return false;
+    }
+    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    // One connected socket for the three, so they arrive in the order sent.
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        if (error)
+            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemReason());
+        return false;
+    }
+    const timeval timeout{kHostSendTimeoutMs / 1000, (kHostSendTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0) {
+        if (error)
+            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemReason());
+        ::close(fd);
+        return false;
+    }
+    for (const qint32 lParam : kHostLParams) {
+        const qint32 words[3] = {kHostMessage, kHostWParam, lParam};
+        ssize_t sent;
+        do {
+            sent = ::send(fd, words, sizeof words, MSG_NOSIGNAL);
+        } while (sent < 0 && errno == EINTR);
+        if (sent != ssize_t(sizeof words)) {
+            if (error)
+                *error = errno == EAGAIN || errno == EWOULDBLOCK
+                    ? Tr("the host took no notification for %1 seconds (its queue stayed full)").arg(kHostSendTimeoutMs / 1000)
+                    : Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemReason());
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
 }
 
 } // namespace sorvak

@@ -1,8 +1,12 @@
 #pragma once
-// The notification of the host: three datagrams, sent without waiting, to the
-// Unix datagram socket in the abstract namespace named "SORVAK_HOST_" + the
-// host's handle (/P=) in decimal. Each datagram is 12 bytes: message, wParam
-// and lParam as 32-bit signed integers in host byte order.
+// The notification of the host: three datagrams to the host's Unix datagram
+// socket $XDG_RUNTIME_DIR/sorvak/host-<P> (P the host's handle, /P=, as an
+// unsigned 32-bit number; /tmp/sorvak-<uid> stands for the folder without
+// XDG_RUNTIME_DIR). The host makes the folder with mode 0700; a folder that
+// is no real folder of this user closed to everyone else is not used, so no
+// other user can receive, spoof or fill the channel. Each datagram is 12
+// bytes: message, wParam and lParam as 32-bit signed integers in host byte
+// order.
 #include <QString>
 #include <array>
 
@@ -12,6 +16,8 @@ inline constexpr qint32 kHostMessage = 2024;   // the first user message, 1024, 
 inline constexpr qint32 kHostWParam = 3004;
 inline constexpr std::array<qint32, 3> kHostLParams = {2011, 2012, 2013};
 inline constexpr qsizetype kHostDatagramSize = 12;
+// How long a send waits for room in a full queue.
+inline constexpr int kHostSendTimeoutMs = 2000;
 
 struct HostNotification {
     qint32 message = 0;
@@ -20,12 +26,21 @@ struct HostNotification {
     friend bool operator==(const HostNotification &, const HostNotification &) = default;
 };
 
-// "SORVAK_HOST_" + hostWindow in decimal (after the test prefix, if any).
-QString HostEndpointName(qint32 hostWindow);
+// $XDG_RUNTIME_DIR/sorvak (an absolute XDG_RUNTIME_DIR only), else
+// /tmp/sorvak-<uid>.
+QString HostEndpointFolder();
+// The folder + "/" + the test prefix, if any, + "host-" + hostWindow as an
+// unsigned 32-bit decimal number (-1 gives host-4294967295).
+QString HostEndpointPath(qint32 hostWindow);
 
-// Sends 2024/3004 with 2011, 2012 and 2013, in this order. A missing endpoint
-// or a full queue drops a datagram without waiting and without an error, as
-// posting to a window that does not exist does. Returns how many were taken.
-int HostNotify(qint32 hostWindow);
+// Whether folder is a folder (not a link) of this user with no group or
+// other permission bits; *error says why not.
+bool SafeEndpointFolder(const QString &folder, QString *error);
+
+// Sends 2024/3004 with 2011, 2012 and 2013, in this order, each waiting at
+// most kHostSendTimeoutMs for room. True when the host took all three; false
+// with *error naming the cause: an unsafe or missing folder, no endpoint, a
+// queue that stayed full.
+bool HostNotify(qint32 hostWindow, QString *error = nullptr);
 
 } // namespace sorvak

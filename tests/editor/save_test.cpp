@@ -128,6 +128,25 @@ TEST_F(SaveTest, hostMode_ok_strAndThreeNotificationsInOrder_fileToo)
     EXPECT_EQ(SharedStr(), nullptr);   // the link is closed with the window
 }
 
+// A host that cannot be told (no endpoint yet): the user hears why in their
+// language, the window stays open with the text in STR, and a later OK
+// tells the host.
+TEST_F(SaveTest, hostMode_notificationNotDelivered_toldAndOkAgainDelivers)
+{
+    MakeHost(QStringLiteral("15"), {}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=H")});
+    TFormStyleEditor &w = Open({QStringLiteral("/P=4246"), QStringLiteral("/SHA=15")});
+    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("A gazdaprogram nem kapta meg az értesítést: "))) << errors[0].toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(HostStrText(), QStringLiteral("[C0]\r\nSNAME=H\r\nCOLOR=$0\r\n\r\n"));
+    BindHost(4246);
+    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(endpoint.TakeWaiting().size(), 3);
+}
+
 TEST_F(SaveTest, hostMode_cancel_strHoldsStartTextNothingPosted)
 {
     BindHost(4243);

@@ -1,40 +1,60 @@
+// The notification channel: a datagram socket in a folder of the user's own,
+// three datagrams in order, sends that wait a bounded time for room, and a
+// channel no other user can reach.
 #include "host/hostnotify.h"
 
 #include "host/hostendpoint.h"
 #include "hosttestutil.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace sorvak {
 
 namespace {
-// A receiving socket made by hand: the abstract name spelt out, as a host
-// written in another language would.
+sockaddr_un AddressOf(const QString &path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    return addr;
+}
+
+// A receiving socket made by hand at the path, as a host written in another
+// language would make it.
 class RawReceiver {
 public:
-    explicit RawReceiver(const QByteArray &name)
+    explicit RawReceiver(const QString &path)
     {
         m_fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::memcpy(addr.sun_path + 1, name.constData(), size_t(name.size()));
-        const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-        EXPECT_EQ(bind(m_fd, reinterpret_cast<sockaddr *>(&addr), length), 0) << strerror(errno);
+        const sockaddr_un addr = AddressOf(path);
+        EXPECT_EQ(bind(m_fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr), 0) << strerror(errno);
+        m_path = path;
     }
-    ~RawReceiver() { close(m_fd); }
+    ~RawReceiver()
+    {
+        close(m_fd);
+        unlink(QFile::encodeName(m_path).constData());
+    }
     QByteArray take()
     {
         char buf[64];
         const ssize_t n = recv(m_fd, buf, sizeof buf, MSG_DONTWAIT);
         return n < 0 ? QByteArray() : QByteArray(buf, n);
     }
-    int fd() const { return m_fd; }
 
 private:
     int m_fd = -1;
+    QString m_path;
 };
 
 QByteArray datagram(qint32 a, qint32 b, qint32 c)
@@ -43,70 +63,129 @@ QByteArray datagram(qint32 a, qint32 b, qint32 c)
     return QByteArray(reinterpret_cast<const char *>(words), sizeof words);
 }
 
-void sendRaw(const QString &name, const QByteArray &bytes)
+// Sends without waiting; false once the queue is full.
+bool sendRaw(const QString &path, const QByteArray &bytes)
 {
     const int fd = socket(AF_UNIX, SOCK_DGRAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray n = name.toLocal8Bit();
-    std::memcpy(addr.sun_path + 1, n.constData(), size_t(n.size()));
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n.size());
-    EXPECT_EQ(sendto(fd, bytes.constData(), size_t(bytes.size()), 0, reinterpret_cast<sockaddr *>(&addr), length),
-              bytes.size());
+    const sockaddr_un addr = AddressOf(path);
+    const ssize_t n = sendto(fd, bytes.constData(), size_t(bytes.size()), MSG_DONTWAIT,
+                             reinterpret_cast<const sockaddr *>(&addr), sizeof addr);
     close(fd);
+    return n == bytes.size();
 }
 
 const QList<HostNotification> kThree = {{2024, 3004, 2011}, {2024, 3004, 2012}, {2024, 3004, 2013}};
+
+// Each test has a runtime folder of its own.
+class HostNotifyTest : public HostLinkTest
+{
+protected:
+    void SetUp() override
+    {
+        HostLinkTest::SetUp();
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        ASSERT_TRUE(runtime.isValid());
+        chmod(QFile::encodeName(runtime.path()).constData(), 0755);   // others may enter, as /run/user may not
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        HostLinkTest::TearDown();
+    }
+    QString folder() const { return runtime.path() + QStringLiteral("/sorvak"); }
+
+    QTemporaryDir runtime;
+    QByteArray oldRuntime;
+};
 }
 
-using HostNotifyTest = HostLinkTest;
-
-TEST_F(HostNotifyTest, threeDatagramsInOrder_exactBytesAtTheSpeltOutName)
+TEST_F(HostNotifyTest, threeDatagramsInOrder_exactBytesAtThePath)
 {
-    RawReceiver receiver((TestNamePrefix() + "SORVAK_HOST_4711").toLocal8Bit());
-    EXPECT_EQ(HostNotify(4711), 3);
+    ASSERT_EQ(mkdir(QFile::encodeName(folder()).constData(), 0700), 0);
+    RawReceiver receiver(folder() + u'/' + TestNamePrefix() + QStringLiteral("host-4711"));
+    QString error;
+    EXPECT_TRUE(HostNotify(4711, &error)) << error.toStdString();
     EXPECT_EQ(receiver.take(), datagram(2024, 3004, 2011));
     EXPECT_EQ(receiver.take(), datagram(2024, 3004, 2012));
     EXPECT_EQ(receiver.take(), datagram(2024, 3004, 2013));
     EXPECT_EQ(receiver.take(), QByteArray());
 }
 
-TEST_F(HostNotifyTest, endpointReceivesTheThreeInOrder)
+// The endpoint makes its folder 0700, takes the three in order and removes
+// its socket when it closes.
+TEST_F(HostNotifyTest, endpointMakesPrivateFolder_receivesTheThree_removesItsSocket)
 {
     HostEndpoint endpoint;
     QString error;
     ASSERT_TRUE(endpoint.Bind(-17, &error)) << error.toStdString();
-    EXPECT_EQ(HostNotify(-17), 3);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(folder()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(QFile::exists(HostEndpointPath(-17)));
+    EXPECT_TRUE(HostNotify(-17, &error)) << error.toStdString();
     EXPECT_EQ(endpoint.TakeWaiting(), kThree);
-    EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
     EXPECT_TRUE(endpoint.Rejected().isEmpty());
+    endpoint.Close();
+    EXPECT_FALSE(QFile::exists(HostEndpointPath(-17)));
 }
 
-TEST_F(HostNotifyTest, missingEndpoint_isDroppedSilently)
+// No endpoint, or a folder another user could reach: nothing is sent, and
+// the cause is named at once.
+TEST_F(HostNotifyTest, missingEndpointOrUnsafeFolder_failsAtOnceNamingTheCause)
 {
-    EXPECT_EQ(HostNotify(4712), 0);
+    QString error;
+    EXPECT_FALSE(HostNotify(4712, &error));
+    EXPECT_TRUE(error.contains(folder())) << error.toStdString();
+    ASSERT_EQ(mkdir(QFile::encodeName(folder()).constData(), 0700), 0);
+    EXPECT_FALSE(HostNotify(4712, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("nobody takes the host's notifications at ") + HostEndpointPath(4712)))
+        << error.toStdString();
+    for (const mode_t mode : {0750, 0701, 0777}) {
+        ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), mode), 0);
+        EXPECT_FALSE(HostNotify(4712, &error));
+        EXPECT_TRUE(error.endsWith(QStringLiteral("is not a folder of this user closed to others"))) << mode;
+        HostEndpoint endpoint;
+        EXPECT_FALSE(endpoint.Bind(4712, &error)) << mode;
+        EXPECT_TRUE(error.endsWith(QStringLiteral("is not a folder of this user closed to others"))) << mode;
+    }
 }
 
-TEST_F(HostNotifyTest, fullQueue_dropsWithoutWaiting)
+// A full queue: the send waits a bounded time and then says so; a host that
+// reads meanwhile gets all three.
+TEST_F(HostNotifyTest, fullQueue_waitsBoundedThenSaysSo_readerMeanwhileGetsAll)
 {
     HostEndpoint endpoint;
     QString error;
     ASSERT_TRUE(endpoint.Bind(4713, &error)) << error.toStdString();
-    // Far more than a datagram queue holds; a blocking send would hang here.
-    int taken = 0;
-    bool dropped = false;
-    for (int i = 0; i < 5000 && !dropped; ++i) {
-        const int n = HostNotify(4713);
-        taken += n;
-        dropped = n < 3;
+    int queued = 0;
+    while (queued < 10000 && sendRaw(HostEndpointPath(4713), datagram(1, 2, 3)))
+        ++queued;
+    ASSERT_LT(queued, 10000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(HostNotify(4713, &error));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(kHostSendTimeoutMs - 100));
+    EXPECT_LT(waited, std::chrono::milliseconds(3 * kHostSendTimeoutMs));
+    EXPECT_TRUE(error.contains(QStringLiteral("queue stayed full"))) << error.toStdString();
+
+    // Full again, with a host that starts reading half a second later.
+    endpoint.TakeWaiting();
+    while (sendRaw(HostEndpointPath(4713), datagram(1, 2, 3))) {
     }
-    EXPECT_TRUE(dropped);
-    const QList<HostNotification> received = endpoint.TakeWaiting();
-    EXPECT_EQ(received.size(), taken);
+    QList<HostNotification> received;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (received.size() < queued + 3 && std::chrono::steady_clock::now() < until) {
+            received += endpoint.TakeWaiting();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    EXPECT_TRUE(HostNotify(4713, &error)) << error.toStdString();
+    reader.join();
     ASSERT_GE(received.size(), 3);
-    EXPECT_EQ(received.mid(0, 3), kThree);
-    // Room again once the host has read.
-    EXPECT_EQ(HostNotify(4713), 3);
+    EXPECT_EQ(received.mid(received.size() - 3), kThree);
 }
 
 TEST_F(HostNotifyTest, endpoint_setsAsideDatagramsOfOtherSizes)
@@ -114,43 +193,63 @@ TEST_F(HostNotifyTest, endpoint_setsAsideDatagramsOfOtherSizes)
     HostEndpoint endpoint;
     QString error;
     ASSERT_TRUE(endpoint.Bind(4714, &error)) << error.toStdString();
-    sendRaw(HostEndpointName(4714), "short");
-    sendRaw(HostEndpointName(4714), datagram(1, 2, 3) + "x");
-    sendRaw(HostEndpointName(4714), datagram(2024, 3004, 2011));
+    sendRaw(HostEndpointPath(4714), "short");
+    sendRaw(HostEndpointPath(4714), datagram(1, 2, 3) + "x");
+    sendRaw(HostEndpointPath(4714), datagram(2024, 3004, 2011));
     EXPECT_EQ(endpoint.TakeWaiting(), QList<HostNotification>({{2024, 3004, 2011}}));
     ASSERT_EQ(endpoint.Rejected().size(), 2);
     EXPECT_TRUE(endpoint.Rejected()[0].contains("5 bytes")) << endpoint.Rejected()[0].toStdString();
 }
 
-TEST_F(HostNotifyTest, endpointNameInUse_isAClearError)
+// A second host with the same handle is refused; the socket file of a host
+// that ended without removing it is taken over.
+TEST_F(HostNotifyTest, endpointInUse_isAClearError_staleSocketTakenOver)
 {
     HostEndpoint first, second;
     QString error;
     ASSERT_TRUE(first.Bind(4715, &error));
     EXPECT_FALSE(second.Bind(4715, &error));
-    EXPECT_TRUE(error.contains("SORVAK_HOST_4715")) << error.toStdString();
+    EXPECT_TRUE(error.contains(HostEndpointPath(4715))) << error.toStdString();
     EXPECT_TRUE(error.contains("already in use")) << error.toStdString();
+    {
+        // A host that ends without its Close: the file stays, nobody answers.
+        const int fd = socket(AF_UNIX, SOCK_DGRAM, 0);
+        const sockaddr_un addr = AddressOf(HostEndpointPath(4716));
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr), 0);
+        close(fd);
+    }
+    ASSERT_TRUE(QFile::exists(HostEndpointPath(4716)));
+    HostEndpoint after;
+    EXPECT_TRUE(after.Bind(4716, &error)) << error.toStdString();
+    EXPECT_TRUE(HostNotify(4716, &error)) << error.toStdString();
+    EXPECT_EQ(after.TakeWaiting(), kThree);
 }
 
-TEST_F(HostNotifyTest, endpoint_setsAsideDatagramsOfOtherUsers)
+// Another user can neither reach the channel nor fill its queue while the
+// editor notifies: the three arrive.
+TEST_F(HostNotifyTest, otherUser_cannotReachOrFillTheChannel)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to send as another user";
     HostEndpoint endpoint;
     QString error;
-    ASSERT_TRUE(endpoint.Bind(4716, &error));
+    ASSERT_TRUE(endpoint.Bind(4717, &error));
     const pid_t child = fork();
     if (child == 0) {
-        // The nobody user sends a well-formed notification.
+        // The nobody user floods the host's path.
         if (setgid(65534) != 0 || setuid(65534) != 0)
             _exit(2);
-        _exit(HostNotify(4716) == 3 ? 0 : 1);
+        int reached = 0;
+        for (int i = 0; i < 1000; ++i)
+            reached += sendRaw(HostEndpointPath(4717), datagram(2024, 3004, 2013)) ? 1 : 0;
+        _exit(reached == 0 ? 0 : 1);
     }
+    EXPECT_TRUE(HostNotify(4717, &error)) << error.toStdString();
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
-    EXPECT_EQ(endpoint.Rejected().size(), 3);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(endpoint.TakeWaiting(), kThree);
+    EXPECT_TRUE(endpoint.Rejected().isEmpty());
 }
 
 } // namespace sorvak

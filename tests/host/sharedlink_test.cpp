@@ -31,8 +31,14 @@ TEST(SharedAreaNames, formedFromPrefixAndLinkNumber)
     EXPECT_EQ(SharedAreaName(SharedArea::Str, u"5"), QStringLiteral("SORVAK_SHARED_STR_5"));
     EXPECT_EQ(SharedAreaName(SharedArea::Comm, u"5"), QStringLiteral("SORVAK_SHARED_COMM_5"));
     EXPECT_EQ(SharedAreaObjectName(SharedArea::Str, u"-12"), QStringLiteral("/SORVAK_SHARED_STR_-12"));
-    EXPECT_EQ(HostEndpointName(4711), QStringLiteral("SORVAK_HOST_4711"));
-    EXPECT_EQ(HostEndpointName(-3), QStringLiteral("SORVAK_HOST_-3"));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
+    EXPECT_EQ(HostEndpointPath(4711), QStringLiteral("/run/user/1000/sorvak/host-4711"));
+    // The handle as an unsigned number: -1 and $FFFFFFFF are one host.
+    EXPECT_EQ(HostEndpointPath(-1), QStringLiteral("/run/user/1000/sorvak/host-4294967295"));
+    qputenv("XDG_RUNTIME_DIR", "relative");
+    EXPECT_EQ(HostEndpointPath(3), QStringLiteral("/tmp/sorvak-%1/host-3").arg(geteuid()));
+    qputenv("XDG_RUNTIME_DIR", runtime);
     for (SharedArea area : kSharedAreas)
         EXPECT_EQ(SharedAreaSize(area), kAreas[int(area)].size);
 }
@@ -41,7 +47,7 @@ TEST(SharedAreaNames, testPrefixGoesBeforeEveryName)
 {
     SetHostLinkNamePrefix("t1_");
     EXPECT_EQ(SharedAreaObjectName(SharedArea::Info, u"5"), QStringLiteral("/t1_SORVAK_SHARED_INFO_5"));
-    EXPECT_EQ(HostEndpointName(7), QStringLiteral("t1_SORVAK_HOST_7"));
+    EXPECT_TRUE(HostEndpointPath(7).endsWith(QStringLiteral("/t1_host-7")));
     SetHostLinkNamePrefix(QString());
 }
 

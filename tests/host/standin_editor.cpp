@@ -95,7 +95,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
             return 94;
         }
-        HostNotify(hostWindow);
+        HostNotify(hostWindow, nullptr);
     }
     CloseSharedLink();
     return exitCode;
