@@ -345,7 +345,7 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
         FormActivate();
         // In host mode without the host's text the user knows at once that
         // OK cannot return the edits; the window shows first.
-        if (HostWindow != 0 && (!SharedStr() || !SharedInfo()))
+        if (HostWindow != 0 && (!SharedAreaOpen(SharedArea::Str) || !SharedAreaOpen(SharedArea::Info)))
             QTimer::singleShot(0, this, [this] { ErrorReport(LangText(Txt::MsgHostTextUnusable)); });
         // The keyboard starts in the shown page's number box, not on a button
         // of the right-hand panel that would save or discard at a key press.
@@ -397,8 +397,7 @@ void TFormStyleEditor::FormClose()
         FColorSet->PanelColorSet->setParent(FColorSet.get());
         FColorSet.reset();
     }
-    if (SharedStr())
-        CloseSharedLink();
+    CloseSharedLink();
 }
 
 void TFormStyleEditor::FormDestroy()

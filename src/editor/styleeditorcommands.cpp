@@ -155,7 +155,7 @@ void TFormStyleEditor::btnOkClick()
 {
     QStringList lines;
     WriteStyles(lines, &ColorList, &FontList, &ParList);
-    const bool toHost = HostWindow != 0 && SharedStr();
+    const bool toHost = HostWindow != 0 && SharedAreaOpen(SharedArea::Str);
     QString error;
     if (toHost) {
         // Whether the text fits is known before anything is written anywhere.

@@ -6,15 +6,20 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace sorvak {
 
 namespace {
+// The open areas are kept as descriptors and read and written with pread and
+// pwrite: a host that shrinks or removes an object meanwhile makes a read or
+// write fail, never a memory access fault.
 struct LinkState {
     QString prefix;
-    quint8 *views[4] = {nullptr, nullptr, nullptr, nullptr};
+    int fds[4] = {-1, -1, -1, -1};
 };
 
 LinkState &link()
@@ -40,25 +45,62 @@ const char *areaPrefix(SharedArea area)
     return "";
 }
 
-// Opens an existing object and maps it; nullptr when it is missing or too small.
-// *opened tells whether the object itself could be opened.
-quint8 *mapArea(const QString &objectName, qsizetype size, bool *opened)
+// Opens an existing object; -1 when it is missing, is no regular object of
+// this user closed to everyone else, or is smaller than the area. *opened
+// tells whether the object itself could be opened.
+int openArea(const QString &objectName, qsizetype size, bool *opened)
 {
     *opened = false;
-    const int fd = shm_open(objectName.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC, 0);
+    const int fd = shm_open(objectName.toLocal8Bit().constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0)
-        return nullptr;
+        return -1;
     *opened = true;
-    quint8 *view = nullptr;
     struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size >= size) {
-        void *p = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (p != MAP_FAILED)
-            view = static_cast<quint8 *>(p);
+    const bool usable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()
+                        && (st.st_mode & 077) == 0 && st.st_size >= size;
+    if (!usable) {
+        close(fd);
+        return -1;
     }
-    // The mapping stays valid without the descriptor.
-    close(fd);
-    return view;
+    return fd;
+}
+
+int fdOf(SharedArea area) { return link().fds[indexOf(area)]; }
+
+// Whether the open area still has its size.
+bool stillWhole(SharedArea area)
+{
+    struct stat st {};
+    return fstat(fdOf(area), &st) == 0 && st.st_size >= SharedAreaSize(area);
+}
+
+// The whole area; nothing when it is not open or has shrunk.
+std::optional<QByteArray> readArea(SharedArea area)
+{
+    if (fdOf(area) < 0 || !stillWhole(area))
+        return std::nullopt;
+    QByteArray bytes(SharedAreaSize(area), '\0');
+    if (pread(fdOf(area), bytes.data(), size_t(bytes.size()), 0) != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+// Writes bytes at the start of the area; false with *error when it is not
+// open, has shrunk or cannot be written.
+bool writeArea(SharedArea area, const QByteArray &bytes, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (fdOf(area) < 0)
+        return fail(Tr("the host's text area is not open"));
+    if (!stillWhole(area))
+        return fail(Tr("the host's text area has shrunk or is gone"));
+    if (pwrite(fdOf(area), bytes.constData(), size_t(bytes.size()), 0) != bytes.size())
+        return fail(Tr("the host's text area cannot be written: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    return true;
 }
 }
 
@@ -111,71 +153,73 @@ bool OpenSharedLink(const QString &linkNumberText)
         return result;
     for (SharedArea area : kSharedAreas) {
         bool opened = false;
-        quint8 *view = mapArea(SharedAreaObjectName(area, linkNumberText), SharedAreaSize(area), &opened);
-        link().views[indexOf(area)] = view;
+        const int fd = openArea(SharedAreaObjectName(area, linkNumberText), SharedAreaSize(area), &opened);
+        link().fds[indexOf(area)] = fd;
         if (opened)
-            result = view != nullptr;
+            result = fd >= 0;
     }
     return result;
 }
 
 void CloseSharedLink()
 {
-    for (SharedArea area : kSharedAreas) {
-        quint8 *&view = link().views[indexOf(area)];
-        if (view) {
-            munmap(view, size_t(SharedAreaSize(area)));
-            view = nullptr;
-        }
+    for (int &fd : link().fds) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
     }
 }
 
-quint8 *SharedInfo() { return link().views[indexOf(SharedArea::Info)]; }
-quint8 *SharedData() { return link().views[indexOf(SharedArea::Data)]; }
-quint8 *SharedStr() { return link().views[indexOf(SharedArea::Str)]; }
-quint8 *SharedComm() { return link().views[indexOf(SharedArea::Comm)]; }
+bool SharedAreaOpen(SharedArea area) { return fdOf(area) >= 0; }
 
 std::optional<QString> SharedDocName()
 {
-    const quint8 *info = SharedInfo();
+    const std::optional<QByteArray> info = readArea(SharedArea::Info);
     if (!info)
         return std::nullopt;
-    const quint8 *field = info + kDocNameOffset;
+    const auto *field = reinterpret_cast<const quint8 *>(info->constData()) + kDocNameOffset;
     // A length byte of at most 255 always stays inside the 256-byte field.
     return DecodeCp1250(QByteArrayView(field + 1, field[0]));
 }
 
 bool SharedPrivateClipboard()
 {
-    const quint8 *info = SharedInfo();
-    return info && info[kPrivateClipboardOffset] != 0;
+    const int fd = fdOf(SharedArea::Info);
+    char flag = 0;
+    return fd >= 0 && stillWhole(SharedArea::Info) && pread(fd, &flag, 1, kPrivateClipboardOffset) == 1 && flag != 0;
 }
 
 std::optional<QString> ReadSharedStr()
 {
-    const quint8 *str = SharedStr();
+    const std::optional<QByteArray> str = readArea(SharedArea::Str);
     if (!str)
         return std::nullopt;
-    return ReadStrText(str, kSharedStrSize);
+    return ReadStrText(reinterpret_cast<const quint8 *>(str->constData()), kSharedStrSize);
 }
 
 bool WriteSharedStr(const QStringList &lines, QString *error)
 {
-    quint8 *str = SharedStr();
-    if (!str) {
+    if (!SharedAreaOpen(SharedArea::Str)) {
         if (error)
             *error = Tr("the host's text area is not open");
         return false;
     }
-    return WriteStrLines(str, kSharedStrSize, lines, error);
+    // Laid out in memory first, then written in one piece.
+    QByteArray area(kSharedStrSize, '\0');
+    if (!WriteStrLines(reinterpret_cast<quint8 *>(area.data()), area.size(), lines, error))
+        return false;
+    return writeArea(SharedArea::Str, area.left(area.indexOf('\0') + 1), error);
 }
 
 std::optional<HostStartText> TakeSharedStartText()
 {
-    quint8 *str = SharedStr();
+    std::optional<QByteArray> str = readArea(SharedArea::Str);
     if (!str)
         return std::nullopt;
-    return TakeHostStartText(str, kSharedStrSize);
+    HostStartText text = TakeHostStartText(reinterpret_cast<quint8 *>(str->data()), kSharedStrSize);
+    if (!writeArea(SharedArea::Str, *str, nullptr))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace sorvak

@@ -1,9 +1,12 @@
 #pragma once
 // The editor's side of the host link: the four shared-memory areas the host
 // creates, named by a prefix and the link number (/SHA=). Each is the POSIX
-// shared-memory object "/" + its name, opened read-write (never created here)
-// and mapped with the area's size. An object smaller than that counts as
-// absent: touching memory past its end would kill the process.
+// shared-memory object "/" + its name, opened read-write without following a
+// link (never created here). An object that is not a regular object of the
+// editor's own user with no group or other permission bits, or is smaller
+// than the area, counts as absent. The areas are read and written through
+// their descriptors, never mapped: a host that shrinks or removes an object
+// while the editor runs makes a read or write fail, never the editor crash.
 #include "host/strtext.h"
 
 #include <QString>
@@ -40,35 +43,34 @@ QString SharedAreaObjectName(SharedArea area, QStringView linkNumberText);
 // Whether text can complete an area name: an optional '-' and decimal digits.
 bool IsLinkNumberText(QStringView text);
 
-// Opens and maps the four areas in the order INFO, DATA, STR, COMM; any that
-// is missing or too small stays unmapped. An open link is closed first. The
-// result is whether the last area that could be opened could also be mapped
-// (false when none could); callers check the views instead.
+// Opens the four areas in the order INFO, DATA, STR, COMM; any that is
+// missing, not safe or too small stays closed. An open link is closed first.
+// The result is whether the last area that could be opened is also usable
+// (false when none could); callers ask SharedAreaOpen instead.
 bool OpenSharedLink(const QString &linkNumberText);
-// Unmaps whatever is mapped.
+// Closes whatever is open.
 void CloseSharedLink();
 
-// The start of each mapped area, or nullptr.
-quint8 *SharedInfo();
-quint8 *SharedData();
-quint8 *SharedStr();
-quint8 *SharedComm();
+// Whether the area is open.
+bool SharedAreaOpen(SharedArea area);
 
 // INFO's document name (length byte and characters in the code page), or
-// nothing when INFO is not mapped.
+// nothing when INFO is not open or has shrunk.
 std::optional<QString> SharedDocName();
-// INFO's private-clipboard flag; false when INFO is not mapped.
+// INFO's private-clipboard flag, read at each call; false when INFO is not open.
 bool SharedPrivateClipboard();
 
 // STR's text up to its first zero byte (the whole area when it has none), or
-// nothing when STR is not mapped.
+// nothing when STR is not open or has shrunk.
 std::optional<QString> ReadSharedStr();
 // Writes every line followed by CR LF, then a zero byte, into STR. False, STR
-// unchanged and *error saying why, when STR is not mapped or WriteStrLines
-// refuses the text (it does not fit with its zero byte, among others).
+// unchanged and *error saying why, when STR is not open, has shrunk or is
+// gone, or WriteStrLines refuses the text (it does not fit with its zero
+// byte, among others).
 bool WriteSharedStr(const QStringList &lines, QString *error = nullptr);
 
-// TakeHostStartText on the mapped STR area; nothing when STR is not mapped.
+// TakeHostStartText on STR, the rest written back; nothing when STR is not
+// open or has shrunk.
 std::optional<HostStartText> TakeSharedStartText();
 
 } // namespace sorvak

@@ -406,7 +406,7 @@ protected:
         ASSERT_TRUE(areas.Create(QStringLiteral("77"), &error)) << error.toStdString();
         ASSERT_TRUE(FillHostInfo(areas.View(SharedArea::Info), QStringLiteral("Book"), true, &error));
         OpenSharedLink(QStringLiteral("77"));
-        ASSERT_NE(SharedInfo(), nullptr);
+        ASSERT_TRUE(SharedAreaOpen(SharedArea::Info));
     }
     void TearDown() override
     {

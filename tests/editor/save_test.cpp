@@ -2,6 +2,10 @@
 // notifications, and the failures that keep the window open.
 #include "editortestutil.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "host/hostnotify.h"
 
 #include <QFileInfo>
@@ -125,7 +129,7 @@ TEST_F(SaveTest, hostMode_ok_strAndThreeNotificationsInOrder_fileToo)
     ASSERT_EQ(got.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(got[i], (HostNotification{2024, 3004, 2011 + i}));
-    EXPECT_EQ(SharedStr(), nullptr);   // the link is closed with the window
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));   // the link is closed with the window
 }
 
 // A host that cannot be told (no endpoint yet): the user hears why in their
@@ -145,6 +149,29 @@ TEST_F(SaveTest, hostMode_notificationNotDelivered_toldAndOkAgainDelivers)
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(endpoint.TakeWaiting().size(), 3);
+}
+
+// A host that shrinks STR while the editor runs: OK fails with a clear word,
+// the window stays open, nothing is posted, nothing crashes.
+TEST_F(SaveTest, hostMode_strShrunkDuringRun_okFailsClearly)
+{
+    BindHost(4247);
+    MakeHost(QStringLiteral("16"), {}, {QStringLiteral("[C0]")});
+    TFormStyleEditor &w = Open({QStringLiteral("/P=4247"), QStringLiteral("/SHA=16")});
+    for (const QString &name : host.CreatedNames()) {
+        if (!name.contains(QStringLiteral("STR")))
+            continue;
+        const int fd = shm_open(name.toLocal8Bit().constData(), O_RDWR, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, 16), 0);
+        close(fd);
+    }
+    errors.clear();
+    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], LangText(Txt::MsgStylesNotHanded).arg(LangText(Txt::MsgAreaShrunk)));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
 }
 
 TEST_F(SaveTest, hostMode_cancel_strHoldsStartTextNothingPosted)

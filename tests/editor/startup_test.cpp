@@ -132,7 +132,7 @@ TEST_F(EditorTest, start_shaWithoutP_fileModeNoAreaOpenedFontBoxEmpty)
     const QString path = StyleFile(QStringLiteral("x.sty"), QStringLiteral("1\r\n[C0]\r\nSNAME=File\r\n"));
     TFormStyleEditor &w = Open({QStringLiteral("/SHA=3"), path});
     EXPECT_EQ(w.HostWindow, 0);
-    EXPECT_EQ(SharedStr(), nullptr);
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     EXPECT_EQ(w.fsName->count(), 0);
     ASSERT_NE(w.ColorList.at(0), nullptr);
     EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("File"));
@@ -186,7 +186,7 @@ TEST_F(EditorTest, start_hostStrMissing_titleStillNamesDocument)
         if (name.contains(QStringLiteral("STR")))
             shm_unlink(name.toLocal8Bit().constData());
     TFormStyleEditor &w = Open({QStringLiteral("/P=1"), QStringLiteral("/SHA=9")});
-    EXPECT_EQ(SharedStr(), nullptr);
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
     EXPECT_EQ(w.fsName->count(), 0);
     EXPECT_EQ(w.ColorList.count(), 0);
@@ -223,7 +223,7 @@ TEST_F(EditorTest, start_hostReaderError_exitCode1AndLinkClosed)
         EXPECT_EQ(e.ExitCode(), 1);
         EXPECT_TRUE(e.Text().contains(QStringLiteral("A gazdaprogram stílusszövege, 2. sor: "))) << e.Text().toStdString();
     }
-    EXPECT_EQ(SharedStr(), nullptr);
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
 }
 
 TEST_F(EditorTest, texts_defaultsWithoutLanguageFile_accessKeysKept)

@@ -5,6 +5,8 @@
 #include "host/strtext.h"
 #include "hosttestutil.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace sorvak {
@@ -13,13 +15,13 @@ namespace {
 struct AreaSpec {
     const char *prefix;
     qsizetype size;
-    quint8 *(*view)();
+    SharedArea area;
 };
 const AreaSpec kAreas[] = {
-    {"SORVAK_SHARED_INFO_", 2368, SharedInfo},
-    {"SORVAK_SHARED_DATA_", 65536, SharedData},
-    {"SORVAK_SHARED_STR_", 65536, SharedStr},
-    {"SORVAK_SHARED_COMM_", 2056, SharedComm},
+    {"SORVAK_SHARED_INFO_", 2368, SharedArea::Info},
+    {"SORVAK_SHARED_DATA_", 65536, SharedArea::Data},
+    {"SORVAK_SHARED_STR_", 65536, SharedArea::Str},
+    {"SORVAK_SHARED_COMM_", 2056, SharedArea::Comm},
 };
 }
 
@@ -51,37 +53,84 @@ TEST(SharedAreaNames, testPrefixGoesBeforeEveryName)
     SetHostLinkNamePrefix(QString());
 }
 
-TEST_F(HostLinkTest, openSharedLink_mapsTheFourAreasOfTheNumber)
+TEST_F(HostLinkTest, openSharedLink_opensTheFourAreasOfTheNumber_sharedBothWays)
 {
     std::vector<std::unique_ptr<TestArea>> areas;
-    for (const AreaSpec &a : kAreas) {
+    for (const AreaSpec &a : kAreas)
         areas.push_back(std::make_unique<TestArea>(objectName(a.prefix, "5"), a.size));
-        areas.back()->put(a.size - 1, QByteArray(1, char(0x5A)));
-    }
+    areas[2]->put(0, QByteArray("[C0]\r\n", 7));
     EXPECT_TRUE(OpenSharedLink("5"));
-    for (size_t i = 0; i < std::size(kAreas); ++i) {
-        quint8 *view = kAreas[i].view();
-        ASSERT_NE(view, nullptr) << kAreas[i].prefix;
-        EXPECT_EQ(view[kAreas[i].size - 1], 0x5A) << kAreas[i].prefix;
-        // The view is shared with the host, in both directions.
-        view[0] = 0x33;
-        EXPECT_EQ(areas[i]->data()[0], 0x33) << kAreas[i].prefix;
-    }
+    for (const AreaSpec &a : kAreas)
+        EXPECT_TRUE(SharedAreaOpen(a.area)) << a.prefix;
+    // What the host put is read, what the editor writes the host sees.
+    EXPECT_EQ(ReadSharedStr(), QStringLiteral("[C0]\r\n"));
+    areas[0]->put(kPrivateClipboardOffset, QByteArray(1, '\1'));
+    EXPECT_TRUE(SharedPrivateClipboard());
+    ASSERT_TRUE(WriteSharedStr({QStringLiteral("[F1]")}));
+    EXPECT_EQ(areas[2]->bytes(0, 7), QByteArray("[F1]\r\n", 7));
     CloseSharedLink();
     for (const AreaSpec &a : kAreas) {
-        EXPECT_EQ(a.view(), nullptr);
+        EXPECT_FALSE(SharedAreaOpen(a.area));
         EXPECT_TRUE(ObjectExists(objectName(a.prefix, "5"))) << "the editor never removes an area";
     }
+}
+
+// An object that another user could read or write, one of another user, or
+// a link counts as absent.
+TEST_F(HostLinkTest, areaNotPrivateToTheUser_countsAsAbsent)
+{
+    const QString name = objectName("SORVAK_SHARED_STR_", "21");
+    const QByteArray shmPath = "/dev/shm" + name.toLocal8Bit();
+    for (const mode_t mode : {0660, 0604, 0666, 0700}) {
+        TestArea str(name, kSharedStrSize);
+        ASSERT_EQ(chmod(shmPath.constData(), mode), 0);
+        OpenSharedLink("21");
+        EXPECT_EQ(SharedAreaOpen(SharedArea::Str), mode == 0700) << std::oct << mode;
+        CloseSharedLink();
+    }
+    if (geteuid() == 0) {
+        TestArea str(name, kSharedStrSize);
+        ASSERT_EQ(chown(shmPath.constData(), 65534, 65534), 0);
+        OpenSharedLink("21");
+        EXPECT_FALSE(SharedAreaOpen(SharedArea::Str)) << "an area of another user";
+        CloseSharedLink();
+    }
+    TestArea real(objectName("SORVAK_SHARED_STR_", "22"), kSharedStrSize);
+    ASSERT_EQ(symlink(("/dev/shm" + objectName("SORVAK_SHARED_STR_", "22")).toLocal8Bit().constData(),
+                      shmPath.constData()), 0);
+    OpenSharedLink("21");
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Str)) << "a link";
+    CloseSharedLink();
+    unlink(shmPath.constData());
+}
+
+// A host that shrinks STR while the editor runs: reading and writing fail
+// with a clear word, and nothing faults.
+TEST_F(HostLinkTest, areaShrunkWhileOpen_readsAndWritesFailNeverFault)
+{
+    TestArea str(objectName("SORVAK_SHARED_STR_", "23"), kSharedStrSize);
+    str.put(0, QByteArray("[C0]\r\n", 7));
+    OpenSharedLink("23");
+    ASSERT_TRUE(SharedAreaOpen(SharedArea::Str));
+    const int fd = shm_open(objectName("SORVAK_SHARED_STR_", "23").toLocal8Bit().constData(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 100), 0);
+    close(fd);
+    EXPECT_FALSE(ReadSharedStr().has_value());
+    EXPECT_FALSE(TakeSharedStartText().has_value());
+    QString error;
+    EXPECT_FALSE(WriteSharedStr({QStringLiteral("[C0]")}, &error));
+    EXPECT_EQ(error, QStringLiteral("the host's text area has shrunk or is gone"));
 }
 
 TEST_F(HostLinkTest, otherLinkNumber_opensNothing)
 {
     TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
     EXPECT_FALSE(OpenSharedLink("6"));
-    EXPECT_EQ(SharedStr(), nullptr);
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     for (const char *text : {"", "-", "5 ", "05x", "../5", "$5"}) {
         EXPECT_FALSE(OpenSharedLink(text)) << text;
-        EXPECT_EQ(SharedStr(), nullptr) << text;
+        EXPECT_FALSE(SharedAreaOpen(SharedArea::Str)) << text;
     }
 }
 
@@ -90,10 +139,10 @@ TEST_F(HostLinkTest, onlyStrPresent_othersStayUnmapped)
     TestArea str(objectName("SORVAK_SHARED_STR_", "5"), kSharedStrSize);
     str.put(0, QByteArray("[C0]\r\n", 7));
     OpenSharedLink("5");
-    EXPECT_NE(SharedStr(), nullptr);
-    EXPECT_EQ(SharedInfo(), nullptr);
-    EXPECT_EQ(SharedData(), nullptr);
-    EXPECT_EQ(SharedComm(), nullptr);
+    EXPECT_TRUE(SharedAreaOpen(SharedArea::Str));
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Info));
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Data));
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Comm));
     EXPECT_FALSE(SharedDocName().has_value());
     EXPECT_FALSE(SharedPrivateClipboard());
     EXPECT_EQ(ReadSharedStr(), QStringLiteral("[C0]\r\n"));
@@ -108,7 +157,7 @@ TEST_F(HostLinkTest, areaOneByteTooSmall_countsAsAbsent)
                                                        kAreas[i].size - (i == small ? 1 : 0)));
         const bool flag = OpenSharedLink("9");
         for (size_t i = 0; i < std::size(kAreas); ++i)
-            EXPECT_EQ(kAreas[i].view() == nullptr, i == small) << kAreas[small].prefix << " small, " << kAreas[i].prefix;
+            EXPECT_EQ(!SharedAreaOpen(kAreas[i].area), i == small) << kAreas[small].prefix << " small, " << kAreas[i].prefix;
         // The flag tells about the last area that could be opened: COMM.
         EXPECT_EQ(flag, small != 3) << kAreas[small].prefix;
         CloseSharedLink();
@@ -120,8 +169,8 @@ TEST_F(HostLinkTest, emptyObject_countsAsAbsent_largerOneIsMapped)
     TestArea info(objectName("SORVAK_SHARED_INFO_", "3"), 0);
     TestArea str(objectName("SORVAK_SHARED_STR_", "3"), kSharedStrSize + 4096);
     OpenSharedLink("3");
-    EXPECT_EQ(SharedInfo(), nullptr);
-    EXPECT_NE(SharedStr(), nullptr);
+    EXPECT_FALSE(SharedAreaOpen(SharedArea::Info));
+    EXPECT_TRUE(SharedAreaOpen(SharedArea::Str));
 }
 
 TEST_F(HostLinkTest, infoFields_docNameAndPrivateClipboard)
