@@ -42,14 +42,4 @@ inline QColor SystemQColor(int index)
 // dark one (window, window text, grey text, highlight, tooltip).
 QColor ThemeColor(int index, const QPalette &palette);
 
-// The RGB to show and convert for any colour value: ResolveColor, and where
-// that still gives a negative value (a colour style holding a system colour or
-// another reference) the window-system colour of its low byte, the way the
-// painting of system colours reads any negative value.
-inline ColorValue DisplayRGB(ColorValue v, const TColorList *colors)
-{
-    const ColorValue c = ResolveColor(v, colors);
-    return c < 0 ? SystemColorRGB(c & 0xFF) : c;
-}
-
 } // namespace sorvak

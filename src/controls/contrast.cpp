@@ -1,26 +1,17 @@
 #include "controls/contrast.h"
 
-#include <cmath>
+#include "base/contrast.h"
 
 namespace sorvak {
 
-namespace {
-double Linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-}
-
 double RelativeLuminance(const QColor &c)
 {
-    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+    return RelativeLuminance(c.red(), c.green(), c.blue());
 }
 
 double ContrastRatio(const QColor &a, const QColor &b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatioOf(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 bool IsDarkPalette(const QPalette &palette)

@@ -169,6 +169,20 @@ void readBody(const QStringList &lines, qsizetype &i, Apply apply)
 
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars)
 {
+    ReadStyles(lines, colors, fonts, pars, nullptr);
+}
+
+void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars,
+                TSectionLines *sections)
+{
+    const auto note = [sections](QList<int> TSectionLines::*kind, qint32 number, int line) {
+        if (!sections)
+            return;
+        QList<int> &at = sections->*kind;
+        if (at.size() <= number)
+            at.resize(number + 1);
+        at[number] = line;
+    };
     std::optional<ColorNameIndex> names;
     if (colors && fonts)
         names.emplace(*colors);
@@ -206,12 +220,14 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
                 names->add(rec->SName, number);
             }
             colors->place(number, std::move(rec));
+            note(&TSectionLines::Colors, number, headerLine);
         } else if (kind == u'F') {
             auto rec = std::make_unique<TFontRec>();
             readBody(lines, i, [&](Key key, QStringView value, int ln) {
                 applyFontKey(*rec, key, value, colors, names ? &*names : nullptr, ln);
             });
             fonts->place(number, std::move(rec));
+            note(&TSectionLines::Fonts, number, headerLine);
         } else {
             auto rec = std::make_unique<TParStyle>();
             rec->SName = QString::number(number);
@@ -219,6 +235,7 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
                 applyParKey(*rec, key, value, ln);
             });
             pars->place(number, std::move(rec));
+            note(&TSectionLines::Pars, number, headerLine);
         }
     }
 }

@@ -15,6 +15,15 @@ namespace sorvak {
 // (line numbers count from 1 in lines); sections completed before it stay.
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars);
 
+// Where each style's section header stands: its 1-based line, by kind and
+// number (0 for a number without a section).
+struct TSectionLines {
+    QList<int> Colors, Fonts, Pars;
+};
+// ReadStyles, also telling where each section read stands.
+void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars,
+                TSectionLines *sections);
+
 // The reader's colour syntax. colors is the colour list for font sections
 // (references "C<k>" and style names), null for colour sections.
 // Throws ConversionError (with line) for a malformed or too large C<k>.

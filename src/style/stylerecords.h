@@ -156,4 +156,14 @@ ColorValue SystemColorRGB(int index);
 // byte. colors may be null (no colour styles).
 ColorValue ResolveColor(ColorValue value, const TColorList *colors);
 
+// The RGB to show and convert for any colour value: ResolveColor, and where
+// that still gives a negative value (a colour style holding a system colour or
+// another reference) the window-system colour of its low byte, the way the
+// painting of system colours reads any negative value.
+inline ColorValue DisplayRGB(ColorValue v, const TColorList *colors)
+{
+    const ColorValue c = ResolveColor(v, colors);
+    return c < 0 ? SystemColorRGB(c & 0xFF) : c;
+}
+
 } // namespace sorvak

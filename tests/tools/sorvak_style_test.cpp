@@ -299,3 +299,71 @@ TEST_F(StyleTool, help_forProgramAndEachCommand)
 }
 
 } // namespace sorvak
+
+namespace sorvak {
+
+// One small style text for each check, read from standard input; the
+// findings as printed, or none.
+TEST(StyleLint, eachCheck_table)
+{
+    const struct {
+        const char *name;
+        const char *text;
+        const char *findings;
+    } cases[] = {
+        {"readable styles", "[C0]\nSNAME=Ink\nCOLOR=$0\n\n[F0]\nCOLOR=$FFFFFFFF\nBKCOLOR=$FFFFFF\nREFCOLOR=$800000\n\n[P0]\nFONT=0\nTABL=10,20\n",
+         ""},
+        {"low contrast, normal and active", "[F0]\nSIZE=12\nCOLOR=$C0C0C0\nREFCOLOR=$E0E0E0\nBKCOLOR=$FFFFFF\n",
+         "<stdin>:1: F0: the normal text #C0C0C0 on #FFFFFF has a contrast of 1.82:1, below 4.5:1\n"
+         "<stdin>:1: F0: the active text #E0E0E0 on #FFFFFF has a contrast of 1.32:1, below 4.5:1\n"},
+        {"large text needs 3:1 only", "[F0]\nSIZE=18\nCOLOR=$808080\nREFCOLOR=$0\nBKCOLOR=$FFFFFF\n", ""},
+        {"14 pt bold is large", "[F0]\nSIZE=14\nSTYLE=[BOLD]\nREFSTYLE=[BOLD]\nCOLOR=$808080\nREFCOLOR=$0\n", ""},
+        {"14 pt plain is not", "[F0]\nSIZE=14\nCOLOR=$808080\nREFCOLOR=$0\n",
+         "<stdin>:1: F0: the normal text #808080 on #FFFFFF has a contrast of 3.95:1, below 4.5:1\n"},
+        {"references resolved as painted", "[C0]\nCOLOR=$FFFFFF\n\n[F0]\nCOLOR=$FFFFFFFF\nBKCOLOR=$80000005\n",
+         "<stdin>:4: F0: the normal text #FFFFFF on #FFFFFF has a contrast of 1.00:1, below 4.5:1\n"},
+        {"shadow of the text's colour", "[F0]\nCOLOR=$0\nSHDWCOLOR=$0\nSHDWOFFSX=1\n",
+         "<stdin>:1: F0: the shadow has the text's own colour #000000\n"},
+        {"shadow offset beyond the line", "[F0]\nSIZE=9\nSHDWOFFSY=13\n",
+         "<stdin>:1: F0: the shadow's offset 0,13 leaves the line (the text is 12 pixels high)\n"},
+        {"missing colour style", "[C0]\n\n[F0]\nCOLOR=$FFFFFF\nREFCOLOR=$FFFFFF\nBKCOLOR=$FFFFFFFD\n",
+         "<stdin>:3: F0: BKCOLOR refers to colour style C2, which does not exist\n"},
+        {"missing font style", "[F0]\n\n[P1]\nFONT=4\n", "<stdin>:3: P1: FONT names font style F4, which does not exist\n"},
+        {"beyond the editor, unreached", "[C150]\n\n[F0]\n\n[F120]\n\n[P101]\nFONT=120\n",
+         "<stdin>:1: C150: the editor shows numbers 0 to 100 only, and no reference reaches C150\n"
+         "<stdin>:7: P101: the editor shows numbers 0 to 100 only, and no reference reaches P101\n"},
+        {"beyond the editor, reached", "[C150]\n\n[F0]\nCOLOR=$FFFFFF69\n", ""},
+        {"one name twice", "[C0]\nSNAME=Ink\n\n[C1]\nSNAME=ink\n\n[F0]\nSNAME=Body\n\n[F1]\nSNAME=Body\n",
+         "<stdin>:4: C1: the name 'ink' is C0's too\n<stdin>:10: F1: the name 'Body' is F0's too\n"},
+        {"tabs not increasing", "[F0]\n\n[P0]\nTABL=40,30\n\n[P1]\nTABL=10,x\n",
+         "<stdin>:3: P0: the tab list '40,30' does not read as increasing numbers\n"
+         "<stdin>:6: P1: the tab list '10,x' does not read as increasing numbers\n"},
+    };
+    for (const auto &c : cases) {
+        const Result r = run({"lint", "-"}, c.text);
+        EXPECT_EQ(r.out, QByteArray(c.findings)) << c.name;
+        EXPECT_EQ(r.code, *c.findings ? kExitFailed : kExitOk) << c.name;
+        EXPECT_TRUE(r.err.isEmpty()) << c.name << ": " << r.err.constData();
+    }
+}
+
+TEST(StyleLint, jsonFindings_readingErrorAndWrongUse)
+{
+    const Result r = run({"lint", "--json", "-"}, "[F0]\n\n[P0]\nFONT=4\n");
+    EXPECT_EQ(r.code, kExitFailed);
+    const QJsonArray findings = QJsonDocument::fromJson(r.out).array();
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_EQ(findings[0]["file"].toString(), QStringLiteral("<stdin>"));
+    EXPECT_EQ(findings[0]["line"].toInt(), 3);
+    EXPECT_EQ(findings[0]["style"].toString(), QStringLiteral("P0"));
+    EXPECT_EQ(findings[0]["check"].toString(), QStringLiteral("missing-reference"));
+    EXPECT_EQ(run({"lint", "--json", "-"}, "[C0]\n").out.trimmed(), "[\n]");
+    const Result bad = run({"lint", "-"}, "[F0]\nSIZE=x\n");
+    EXPECT_EQ(bad.code, kExitFailed);
+    EXPECT_EQ(bad.err, "<stdin>:2: SIZE: 'x' is not a valid integer value\n");
+    EXPECT_EQ(run({"lint"}).code, kExitUsage);
+    EXPECT_EQ(run({"lint", "--bogus", "-"}).code, kExitUsage);
+    EXPECT_EQ(run({"lint", SORVAK_EXAMPLES_DIR "/example.sty"}).code, kExitOk);
+}
+
+} // namespace sorvak

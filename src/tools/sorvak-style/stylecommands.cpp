@@ -9,6 +9,11 @@
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/stylejson.h"
+#include "tools/sorvak-style/stylelint.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <optional>
 
@@ -23,6 +28,7 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "  format [-i] [FILE|-]   print the file in the writer's layout (-i: rewrite it in place)\n"
                            "  json [FILE|-]          print the three style lists as JSON\n"
                            "  color TEXT...          show how pasted colour texts read\n"
+                           "  lint [--json] FILE...  find hard-to-read text and styles that do not hold together\n"
                            "  hls H L S              print the RGB of an HLS triple\n"
                            "  --version              print the program's version\n"
                            "\n"
@@ -104,10 +110,10 @@ std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &
 
 // Reads the text into the lists; on a conversion error reports it as
 // "FILE:LINE: message" and gives false (the lists keep what was read).
-bool readLists(const Source &source, StyleLists &lists, QIODevice &err)
+bool readLists(const Source &source, StyleLists &lists, QIODevice &err, TSectionLines *sections = nullptr)
 {
     try {
-        ReadStyles(SplitLines(source.text), &lists.ColorList, &lists.FontList, &lists.ParList);
+        ReadStyles(SplitLines(source.text), &lists.ColorList, &lists.FontList, &lists.ParList, sections);
     } catch (const ConversionError &e) {
         const QString key = e.key().isEmpty() ? QString() : e.key() + QStringLiteral(": ");
         print(err, QStringLiteral("%1:%2: %3%4\n").arg(source.name).arg(e.line()).arg(key, e.message()));
@@ -254,6 +260,40 @@ int runHls(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     return kExitOk;
 }
 
+int runLint(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed("lint");
+    if (p.operands.isEmpty())
+        return usageError(err, cmd, QStringLiteral("no style file given"));
+    const bool json = p.options.contains(QStringLiteral("--json"));
+    bool failed = false;
+    bool found = false;
+    QJsonArray all;
+    for (const QString &file : p.operands) {
+        const std::optional<Source> source = readSource(file, in, err);
+        StyleLists lists;
+        TSectionLines sections;
+        if (!source || !readLists(*source, lists, err, &sections)) {
+            failed = true;
+            continue;
+        }
+        for (const TLintFinding &f : LintStyles(lists, sections)) {
+            found = true;
+            if (json)
+                all.append(QJsonObject{{QStringLiteral("file"), source->name},
+                                       {QStringLiteral("line"), f.Line},
+                                       {QStringLiteral("style"), f.Style},
+                                       {QStringLiteral("check"), f.Check},
+                                       {QStringLiteral("message"), f.Message}});
+            else
+                print(out, QStringLiteral("%1:%2: %3: %4\n").arg(source->name).arg(f.Line).arg(f.Style, f.Message));
+        }
+    }
+    if (json)
+        out.write(QJsonDocument(all).toJson());
+    return failed || found ? kExitFailed : kExitOk;
+}
+
 const Command kCommands[] = {
     {"check", "sorvak-style check FILE...",
      "Usage: sorvak-style check FILE...\n"
@@ -291,6 +331,20 @@ const Command kCommands[] = {
      "or sys <index>), the RGB it paints with no colour styles as R,G,B, and that\n"
      "RGB's hue, luminance and saturation as H,L,S.\n",
      true, nullptr, runColor},
+    {"lint", "sorvak-style lint [--json] FILE...",
+     "Usage: sorvak-style lint [--json] FILE...\n"
+     "\n"
+     "Reads each style file ('-' is standard input) and prints what makes its styles\n"
+     "hard to read or not hold together, one finding a line, 'FILE:LINE: F3: ...':\n"
+     "text below 4.5:1 contrast against its background (3:1 for large text, 18 pt\n"
+     "or 14 pt bold), a shadow of the text's own colour or with an offset beyond\n"
+     "the text's height, references to colour or font styles that do not exist,\n"
+     "numbers above 100 (beyond the editor) that no reference reaches, two styles\n"
+     "of one kind with one name, and tab lists that are not increasing numbers.\n"
+     "  --json   the findings as a JSON array of {file, line, style, check, message}\n"
+     "Exit code 0 when nothing is found, 1 when something is (or a file does not\n"
+     "read), 2 for wrong arguments.\n",
+     false, "--json", runLint},
     {"hls", "sorvak-style hls H L S",
      "Usage: sorvak-style hls H L S\n"
      "\n"

@@ -1,0 +1,214 @@
+#include "tools/sorvak-style/stylelint.h"
+
+#include "base/contrast.h"
+#include "base/intparse.h"
+#include "base/textutil.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace sorvak {
+
+namespace {
+// The highest number the editor's number boxes take.
+constexpr int kEditorMaxNumber = 100;
+
+int Red(ColorValue c) { return c & 0xFF; }
+int Green(ColorValue c) { return (c >> 8) & 0xFF; }
+int Blue(ColorValue c) { return (c >> 16) & 0xFF; }
+
+QString WebCode(ColorValue c)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(Red(c), 2, 16, QChar(u'0'))
+        .arg(Green(c), 2, 16, QChar(u'0'))
+        .arg(Blue(c), 2, 16, QChar(u'0'))
+        .toUpper();
+}
+
+// The colour style a value refers to, when it is a reference.
+std::optional<int> ReferencedStyle(ColorValue v)
+{
+    const qint64 k = -qint64(v) - 1;
+    if (v < 0 && k <= kMaxStyleNumber)
+        return int(k);
+    return std::nullopt;
+}
+
+int LineOf(const QList<int> &lines, int n)
+{
+    return n < lines.size() ? lines[n] : 0;
+}
+
+class TLinter
+{
+public:
+    TLinter(const StyleLists &lists, const TSectionLines &sections) : L(lists), S(sections) {}
+
+    std::vector<TLintFinding> Run()
+    {
+        CollectReferences();
+        for (int n = 0; n < L.ColorList.count(); ++n)
+            if (const TColorRec *c = L.ColorList.at(n))
+                ColourStyle(n, *c);
+        for (int n = 0; n < L.FontList.count(); ++n)
+            if (const TFontRec *f = L.FontList.at(n))
+                FontStyle(n, *f);
+        for (int n = 0; n < L.ParList.count(); ++n)
+            if (const TParStyle *p = L.ParList.at(n))
+                ParStyle(n, *p);
+        return std::move(F);
+    }
+
+private:
+    void Add(int line, const QString &style, const char *check, const QString &message)
+    {
+        F.push_back({line, style, QLatin1String(check), message});
+    }
+
+    void CollectReferences()
+    {
+        const auto colour = [this](ColorValue v) {
+            if (const std::optional<int> k = ReferencedStyle(v))
+                ColoursReached.insert(*k);
+        };
+        for (int n = 0; n < L.ColorList.count(); ++n)
+            if (const TColorRec *c = L.ColorList.at(n))
+                colour(c->Color);
+        for (int n = 0; n < L.FontList.count(); ++n)
+            if (const TFontRec *f = L.FontList.at(n))
+                for (ColorValue v : {f->Color, f->RefColor, f->BkColor, f->ShdwColor})
+                    colour(v);
+        for (int n = 0; n < L.ParList.count(); ++n)
+            if (const TParStyle *p = L.ParList.at(n))
+                FontsReached.insert(p->Font);
+    }
+
+    // A reference to a colour style that is not there.
+    void Reference(int line, const QString &style, const char *key, ColorValue v)
+    {
+        const std::optional<int> k = ReferencedStyle(v);
+        if (k && !L.ColorList.at(*k))
+            Add(line, style, "missing-reference",
+                QStringLiteral("%1 refers to colour style C%2, which does not exist").arg(QLatin1String(key)).arg(*k));
+    }
+
+    void Beyond(int line, const QString &style, int n, bool reached)
+    {
+        if (n > kEditorMaxNumber && !reached)
+            Add(line, style, "beyond-editor",
+                QStringLiteral("the editor shows numbers 0 to %1 only, and no reference reaches %2")
+                    .arg(kEditorMaxNumber)
+                    .arg(style));
+    }
+
+    template <class Rec>
+    void Duplicate(int line, const QString &style, const StyleList<Rec> &list, int n, QChar letter)
+    {
+        const QString &name = list.at(n)->SName;
+        if (name.isEmpty())
+            return;
+        for (int i = 0; i < n; ++i) {
+            if (const Rec *other = list.at(i); other && other->SName.compare(name, Qt::CaseInsensitive) == 0) {
+                Add(line, style, "duplicate-name",
+                    QStringLiteral("the name '%1' is %2%3's too").arg(name).arg(letter).arg(i));
+                return;
+            }
+        }
+    }
+
+    void ColourStyle(int n, const TColorRec &c)
+    {
+        const int line = LineOf(S.Colors, n);
+        const QString style = QStringLiteral("C%1").arg(n);
+        Reference(line, style, "COLOR", c.Color);
+        Beyond(line, style, n, ColoursReached.contains(n));
+        Duplicate(line, style, L.ColorList, n, u'C');
+    }
+
+    void FontStyle(int n, const TFontRec &f)
+    {
+        const int line = LineOf(S.Fonts, n);
+        const QString style = QStringLiteral("F%1").arg(n);
+        for (const auto &[key, v] : {std::pair{"COLOR", f.Color}, std::pair{"REFCOLOR", f.RefColor},
+                                     std::pair{"BKCOLOR", f.BkColor}, std::pair{"SHDWCOLOR", f.ShdwColor}})
+            Reference(line, style, key, v);
+        const ColorValue background = DisplayRGB(f.BkColor, &L.ColorList);
+        const struct {
+            const char *which;
+            ColorValue colour;
+            FontStyleFlags flags;
+        } texts[] = {{"normal", f.Color, f.Style}, {"active", f.RefColor, f.RefStyle}};
+        for (const auto &t : texts) {
+            const ColorValue shown = DisplayRGB(t.colour, &L.ColorList);
+            // Large text: 18 pt, or 14 pt bold.
+            const bool large = f.Size >= 18 || (f.Size >= 14 && (t.flags & fsBold));
+            const double least = large ? 3.0 : 4.5;
+            const double ratio = ColorContrast(shown, background);
+            if (ratio < least)
+                Add(line, style, "contrast",
+                    QStringLiteral("the %1 text %2 on %3 has a contrast of %4:1, below %5:1%6")
+                        .arg(QLatin1String(t.which), WebCode(shown), WebCode(background))
+                        .arg(ratio, 0, 'f', 2)
+                        .arg(least, 0, 'f', 1)
+                        .arg(large ? QStringLiteral(" for large text") : QString()));
+        }
+        const bool shadowShows = f.ShdwOffsX != 0 || f.ShdwOffsY != 0;
+        if (shadowShows && DisplayRGB(f.ShdwColor, &L.ColorList) == DisplayRGB(f.Color, &L.ColorList))
+            Add(line, style, "shadow", QStringLiteral("the shadow has the text's own colour %1").arg(WebCode(DisplayRGB(f.Color, &L.ColorList))));
+        const int pixels = std::abs(MulDiv(f.Size, 4, 3));
+        if (std::abs(f.ShdwOffsX) > pixels || std::abs(f.ShdwOffsY) > pixels)
+            Add(line, style, "shadow",
+                QStringLiteral("the shadow's offset %1,%2 leaves the line (the text is %3 pixels high)")
+                    .arg(f.ShdwOffsX)
+                    .arg(f.ShdwOffsY)
+                    .arg(pixels));
+        Beyond(line, style, n, FontsReached.contains(n));
+        Duplicate(line, style, L.FontList, n, u'F');
+    }
+
+    void ParStyle(int n, const TParStyle &p)
+    {
+        const int line = LineOf(S.Pars, n);
+        const QString style = QStringLiteral("P%1").arg(n);
+        if (!L.FontList.at(p.Font))
+            Add(line, style, "missing-reference", QStringLiteral("FONT names font style F%1, which does not exist").arg(p.Font));
+        // Nothing refers to a paragraph style: one beyond the editor is never reached.
+        Beyond(line, style, n, false);
+        Duplicate(line, style, L.ParList, n, u'P');
+        if (!TabsIncrease(p.Tabs))
+            Add(line, style, "tabs", QStringLiteral("the tab list '%1' does not read as increasing numbers").arg(p.Tabs));
+    }
+
+    static bool TabsIncrease(const QString &tabs)
+    {
+        if (TrimBlanks(tabs).isEmpty())
+            return true;
+        qint64 last = -1;
+        for (const QString &part : tabs.split(u',')) {
+            const std::optional<qint32> n = ParseInt(TrimBlanks(part));
+            if (!n || *n <= last)
+                return false;
+            last = *n;
+        }
+        return true;
+    }
+
+    const StyleLists &L;
+    const TSectionLines &S;
+    QSet<int> ColoursReached, FontsReached;
+    std::vector<TLintFinding> F;
+};
+}
+
+double ColorContrast(ColorValue a, ColorValue b)
+{
+    return ContrastRatioOf(RelativeLuminance(Red(a), Green(a), Blue(a)), RelativeLuminance(Red(b), Green(b), Blue(b)));
+}
+
+std::vector<TLintFinding> LintStyles(const StyleLists &lists, const TSectionLines &sections)
+{
+    return TLinter(lists, sections).Run();
+}
+
+} // namespace sorvak
