@@ -17,6 +17,7 @@ TEST_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
   imagemagick
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
+  chromium
 )
 case ${1:-all} in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;

@@ -125,6 +125,18 @@ dialog_window() {
 }
 
 shoot ''
+
+# The page of `sorvak-style html` for the same styles, in headless Chromium.
+if command -v chromium >/dev/null; then
+  "$(dirname "$SORVAK_EDITOR")/../tools/sorvak-style/sorvak-style" html "$style" >"$E2E_TMP/styles.html" || true
+  sandbox=()
+  [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+  chromium --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update \
+    --disable-sync "${sandbox[@]}" --user-data-dir="$E2E_TMP/chromium" --window-size=900,760 --hide-scrollbars \
+    --screenshot="$out/styles-page.png" "file://$E2E_TMP/styles.html" >/dev/null 2>&1
+  echo "$out/styles-page.png"
+fi
+
 if [ -f "$(dirname "$SORVAK_EDITOR")/Sorvak2_ENG.lng" ]; then
   mkdir -p "$E2E_TMP/xdg/Kestrane"
   printf '[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n' >"$E2E_TMP/xdg/Kestrane/Sorvak.conf"

@@ -367,3 +367,56 @@ TEST(StyleLint, jsonFindings_readingErrorAndWrongUse)
 }
 
 } // namespace sorvak
+
+namespace sorvak {
+
+// The CSS of small style texts: what each declaration becomes.
+TEST(StyleCss, declarationsOfEachKind_table)
+{
+    const QByteArray text = "[C0]\nCOLOR=$0000FF\n\n[C1]\nCOLOR=$8000000F\n\n"
+                            "[F0]\nNAME=Courier New\nSIZE=10\nSTYLE=[ITALIC,STRIKEOUT]\nCOLOR=$FFFFFFFF\n"
+                            "BKCOLOR=$80000005\nREFCOLOR=$FFFFFFF0\nSHDWCOLOR=$FFFFFFFE\nSHDWOFFSX=2\nSHDWOFFSY=-1\n\n"
+                            "[P0]\nFONT=0\nALIGN=FJUSTIFY\nSPBEFORE=4\nSPAFTER=8\nMARGLEFT=12\nMARGRIGHT=0\nFIRSTLEFT=-6\n";
+    const Result px = run({"css", "-"}, text);
+    ASSERT_EQ(px.code, kExitOk) << px.err.constData();
+    const QString css = QString::fromUtf8(px.out);
+    for (const char *part : {
+             "--sorvak-c0: #ff0000;",                                    // $BBGGRR to web order
+             "--sorvak-c1: #c0c0c0;",                                    // a style holding a system colour, resolved
+             "font-family: \"Courier New\", monospace;",
+             "font-size: 10pt;", "font-style: italic;", "text-decoration: line-through;",
+             "color: var(--sorvak-c0);",                                 // a reference stays one
+             "background-color: Canvas;",                                // the window colour's keyword
+             "text-shadow: 2px -1px 0 var(--sorvak-c1);",
+             ".sorvak-f0 a, .sorvak-f0 .active {",
+             "color: #000000;",                                          // a reference to no style: black, as painted
+             "text-align: justify;", "text-align-last: justify;",
+             "margin: 4px 0 8px 12px;", "text-indent: -6px;"}) {
+        EXPECT_TRUE(css.contains(QLatin1String(part))) << part;
+    }
+    const QString pt = QString::fromUtf8(run({"css", "--unit=pt", "-"}, text).out);
+    EXPECT_TRUE(pt.contains(QStringLiteral("margin: 3pt 0 6pt 9pt;"))) << pt.toStdString();
+    EXPECT_TRUE(pt.contains(QStringLiteral("text-shadow: 1.5pt -0.75pt 0 var(--sorvak-c1);")));
+    EXPECT_TRUE(pt.contains(QStringLiteral("font-size: 10pt;")));
+    EXPECT_EQ(run({"css", "--unit=em", "-"}, text).code, kExitUsage);
+    EXPECT_EQ(run({"css", "a.sty", "b.sty"}).code, kExitUsage);
+}
+
+// The page holds its CSS and every style, and a style's findings beside it.
+TEST(StyleHtml, selfContainedPage_everyStyleWithItsFindings)
+{
+    const Result r = run({"html", "-"}, "[C0]\nSNAME=Piros <1>\nCOLOR=$FF\n\n[F0]\nCOLOR=$C0C0C0\n\n[P0]\nFONT=3\n");
+    ASSERT_EQ(r.code, kExitOk);
+    const QString page = QString::fromUtf8(r.out);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("--sorvak-c0: #ff0000;")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<link"))) << "no outside files";
+    EXPECT_TRUE(page.contains(QStringLiteral("Piros &lt;1&gt;")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<p class=\"sorvak-f0\" id=\"F0\">Normál és <a>aktív</a> szöveg</p>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("class=\"sorvak-p0\" id=\"P0\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding contrast\">the normal text #C0C0C0")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding missing-reference\">FONT names font style F3")));
+}
+
+} // namespace sorvak

@@ -9,8 +9,10 @@
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/stylejson.h"
+#include "tools/sorvak-style/stylecss.h"
 #include "tools/sorvak-style/stylelint.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,8 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "  json [FILE|-]          print the three style lists as JSON\n"
                            "  color TEXT...          show how pasted colour texts read\n"
                            "  lint [--json] FILE...  find hard-to-read text and styles that do not hold together\n"
+                           "  css [FILE|-]           the styles as CSS classes and custom properties\n"
+                           "  html [FILE|-]          one page that shows every style\n"
                            "  hls H L S              print the RGB of an HLS triple\n"
                            "  --version              print the program's version\n"
                            "\n"
@@ -294,6 +298,53 @@ int runLint(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     return failed || found ? kExitFailed : kExitOk;
 }
 
+// --unit=px (the default) or --unit=pt; nothing for another value.
+std::optional<TCssUnit> unitOption(const Parsed &p)
+{
+    TCssUnit unit = TCssUnit::Px;
+    for (const QString &option : p.options) {
+        const QString value = option.mid(7);
+        if (value == u"px")
+            unit = TCssUnit::Px;
+        else if (value == u"pt")
+            unit = TCssUnit::Pt;
+        else
+            return std::nullopt;
+    }
+    return unit;
+}
+
+// css and html: one style file (or standard input) into the web's terms.
+int runWeb(const char *name, bool page, const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed(name);
+    const std::optional<TCssUnit> unit = unitOption(p);
+    if (!unit)
+        return usageError(err, cmd, QStringLiteral("the unit is px or pt"));
+    if (p.operands.size() > 1)
+        return usageError(err, cmd, QStringLiteral("one style file only"));
+    const std::optional<Source> source = readSource(p.operands.value(0, QStringLiteral("-")), in, err);
+    StyleLists lists;
+    TSectionLines sections;
+    if (!source || !readLists(*source, lists, err, &sections))
+        return kExitFailed;
+    if (page)
+        out.write(StylesToHtml(lists, LintStyles(lists, sections), QFileInfo(source->name).fileName(), *unit).toUtf8());
+    else
+        out.write(StylesToCss(lists, *unit).toUtf8());
+    return kExitOk;
+}
+
+int runCss(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    return runWeb("css", false, p, in, out, err);
+}
+
+int runHtml(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    return runWeb("html", true, p, in, out, err);
+}
+
 const Command kCommands[] = {
     {"check", "sorvak-style check FILE...",
      "Usage: sorvak-style check FILE...\n"
@@ -345,6 +396,25 @@ const Command kCommands[] = {
      "Exit code 0 when nothing is found, 1 when something is (or a file does not\n"
      "read), 2 for wrong arguments.\n",
      false, "--json", runLint},
+    {"css", "sorvak-style css [--unit=px|pt] [FILE|-]",
+     "Usage: sorvak-style css [--unit=px|pt] [FILE|-]\n"
+     "\n"
+     "Prints the styles as CSS: the colour styles as custom properties\n"
+     "(--sorvak-c<k>: #rrggbb in :root), the font styles as classes .sorvak-f<k>\n"
+     "(their active text as .sorvak-f<k> a and .sorvak-f<k> .active), the paragraph\n"
+     "styles as classes .sorvak-p<k> with their font. References become\n"
+     "var(--sorvak-c<k>), system colours the nearest CSS system colour keyword.\n"
+     "The style text's distances are pixels at 96 per inch, as the window takes\n"
+     "them; --unit=pt gives them in points. Font sizes are in points.\n",
+     false, "--unit=", runCss},
+    {"html", "sorvak-style html [--unit=px|pt] [FILE|-]",
+     "Usage: sorvak-style html [--unit=px|pt] [FILE|-]\n"
+     "\n"
+     "Prints one self-contained UTF-8 page that shows every style: the colour\n"
+     "styles as named swatches with their codes, each font style as a sample line\n"
+     "with its active text, each paragraph style as a paragraph, with the lint\n"
+     "findings beside the style they concern. The page's CSS is that of 'css'.\n",
+     false, "--unit=", runHtml},
     {"hls", "sorvak-style hls H L S",
      "Usage: sorvak-style hls H L S\n"
      "\n"
@@ -390,9 +460,13 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
             print(out, QLatin1String(cmd.help));
             return kExitOk;
         }
-        for (const QString &option : p.options)
-            if (!cmd.option || option != QLatin1String(cmd.option))
+        for (const QString &option : p.options) {
+            // An option ending in '=' takes its value after it.
+            const QLatin1String known(cmd.option ? cmd.option : "");
+            const bool takes = cmd.option && (known.endsWith(u'=') ? option.startsWith(known) : option == known);
+            if (!takes)
                 return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(option));
+        }
         return cmd.run(p, in, out, err);
     }
     print(err, QStringLiteral("sorvak-style: unknown command '%1'\n").arg(name));

@@ -4,6 +4,8 @@
 #include "base/intparse.h"
 #include "base/textutil.h"
 
+#include <QHash>
+
 #include <cstdlib>
 #include <optional>
 
@@ -102,19 +104,20 @@ private:
                     .arg(style));
     }
 
+    // Names are compared without regard to letter case; the first style of
+    // a name is the one a later one repeats.
     template <class Rec>
-    void Duplicate(int line, const QString &style, const StyleList<Rec> &list, int n, QChar letter)
+    void Duplicate(int line, const QString &style, const StyleList<Rec> &list, int n, QChar letter,
+                   QHash<QString, int> &seen)
     {
         const QString &name = list.at(n)->SName;
         if (name.isEmpty())
             return;
-        for (int i = 0; i < n; ++i) {
-            if (const Rec *other = list.at(i); other && other->SName.compare(name, Qt::CaseInsensitive) == 0) {
-                Add(line, style, "duplicate-name",
-                    QStringLiteral("the name '%1' is %2%3's too").arg(name).arg(letter).arg(i));
-                return;
-            }
-        }
+        const QString key = name.toCaseFolded();
+        if (const auto at = seen.constFind(key); at != seen.constEnd())
+            Add(line, style, "duplicate-name", QStringLiteral("the name '%1' is %2%3's too").arg(name).arg(letter).arg(*at));
+        else
+            seen.insert(key, n);
     }
 
     void ColourStyle(int n, const TColorRec &c)
@@ -123,7 +126,7 @@ private:
         const QString style = QStringLiteral("C%1").arg(n);
         Reference(line, style, "COLOR", c.Color);
         Beyond(line, style, n, ColoursReached.contains(n));
-        Duplicate(line, style, L.ColorList, n, u'C');
+        Duplicate(line, style, L.ColorList, n, u'C', ColourNames);
     }
 
     void FontStyle(int n, const TFontRec &f)
@@ -164,7 +167,7 @@ private:
                     .arg(f.ShdwOffsY)
                     .arg(pixels));
         Beyond(line, style, n, FontsReached.contains(n));
-        Duplicate(line, style, L.FontList, n, u'F');
+        Duplicate(line, style, L.FontList, n, u'F', FontNames);
     }
 
     void ParStyle(int n, const TParStyle &p)
@@ -175,7 +178,7 @@ private:
             Add(line, style, "missing-reference", QStringLiteral("FONT names font style F%1, which does not exist").arg(p.Font));
         // Nothing refers to a paragraph style: one beyond the editor is never reached.
         Beyond(line, style, n, false);
-        Duplicate(line, style, L.ParList, n, u'P');
+        Duplicate(line, style, L.ParList, n, u'P', ParNames);
         if (!TabsIncrease(p.Tabs))
             Add(line, style, "tabs", QStringLiteral("the tab list '%1' does not read as increasing numbers").arg(p.Tabs));
     }
@@ -197,6 +200,7 @@ private:
     const StyleLists &L;
     const TSectionLines &S;
     QSet<int> ColoursReached, FontsReached;
+    QHash<QString, int> ColourNames, FontNames, ParNames;
     std::vector<TLintFinding> F;
 };
 }
