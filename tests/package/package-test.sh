@@ -175,10 +175,11 @@ desktop-file-validate "/usr/share/applications/$pkg.desktop" || fail "the instal
 grep -q '^[0-9]*:application/x-sorvak-style:\*\.sty$' /usr/share/mime/globs2 || fail "globs2 lacks *.sty"
 grep -q "^application/x-sorvak-style=.*$pkg.desktop" /usr/share/applications/mimeinfo.cache \
   || fail "mimeinfo.cache does not give .sty files to the editor"
-if command -v xdg-mime >/dev/null; then
-  type=$(xdg-mime query filetype "$tmp/example.sty")
-  [ "$type" = application/x-sorvak-style ] || fail "xdg-mime says example.sty is $type"
-fi
+# The installed database as the desktop reads it (GIO, as GNOME's file
+# manager does; xdg-mime without a desktop asks libmagic, which knows no
+# shared-mime-info types).
+type=$(gio info -a standard::content-type "$tmp/example.sty" | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = application/x-sorvak-style ] || fail "GIO says example.sty is $type"
 
 echo "-- the editor's window"
 # The installed programs, driven by the end-to-end tests' helpers (wm-close
