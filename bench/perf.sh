@@ -23,29 +23,41 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/config-dirs" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$root/examples/example.sty" "$work/example.sty"
+# The largest file the editor reaches: colour styles 0 to 31998, 100 font and
+# 100 paragraph styles (1.4 MiB).
+awk 'BEGIN {
+  for (i = 0; i <= 31998; i++) printf "[C%d]\nSNAME=Szin %d\nCOLOR=$%06X\n\n", i, i, (i * 3635633) % 16777216
+  for (i = 0; i < 100; i++)
+    printf "[F%d]\nSNAME=Betu %d\nNAME=Arial\nSIZE=12\nCOLOR=$FFFFFFFF\nREFCOLOR=$FF0000\nSTYLE=[]\n" \
+           "REFSTYLE=[UNDERLINE]\nBKCOLOR=$FFFFFF\nSHDWCOLOR=$808080\nSHDWOFFSX=1\nSHDWOFFSY=1\n\n", i, i
+  for (i = 0; i < 100; i++) printf "[P%d]\nSNAME=Bek %d\nFONT=%d\nALIGN=JUSTIFY\nTABL=40,80\n\n", i, i, i
+}' >"$work/largest.sty"
 export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs" XDG_RUNTIME_DIR="$work/runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
 
 b="$build/bench"
 "$root/tests/xvfb-run.sh" bash -c '
   set -e
-  b=$1 sty=$2 runs=$3 steps=$4
+  b=$1 sty=$2 runs=$3 steps=$4 large=$5
   echo "== start-up and peak memory: the editor on $sty against a bare 440 x 300 window, $runs runs each"
   "$b/sorvak_startup_runner" "$runs" "$b/sorvak_editor_startup" "$sty" --- "$b/sorvak_bare_window"
+  echo "== start-up: the editor on the largest file against the editor on $sty, $runs runs each"
+  "$b/sorvak_startup_runner" --name "largest file:" "$runs" "$b/sorvak_editor_startup" "$large" --- \
+    "$b/sorvak_editor_startup" "$sty"
   echo "== for comparison: the same bare window showing one line of text"
   "$b/sorvak_startup_runner" --info "$runs" "$b/sorvak_text_window" --- "$b/sorvak_bare_window"
   echo "== colour-field drag step on the font page"
   "$b/sorvak_dragstep_bench" "$sty" "$steps"
   echo "== pipette step"
   "$b/sorvak_pipette_bench" "$steps"
-' perf "$b" "$work/example.sty" "$runs" "$steps" | tee "$work/out.txt"
+' perf "$b" "$work/example.sty" "$runs" "$steps" "$work/largest.sty" | tee "$work/out.txt"
 
 echo
 echo "== summary"
 awk -F'|' '
-  BEGIN { printf "%-30s %12s %12s %7s %6s  %s\n", "figure", "value", "baseline", "ratio", "goal", "" }
+  BEGIN { printf "%-40s %12s %12s %7s %6s  %s\n", "figure", "value", "baseline", "ratio", "goal", "" }
   $1 == "RESULT" {
     ratio = $4 > 0 ? $3 / $4 : 0
-    printf "%-30s %9.2f %-2s %9.2f %-2s %6.2fx %5.2fx  %s\n", $2, $3, $5, $4, $5, ratio, $6,
+    printf "%-40s %9.2f %-2s %9.2f %-2s %6.2fx %5.2fx  %s\n", $2, $3, $5, $4, $5, ratio, $6,
            ratio <= $6 ? "met" : "missed"
   }' "$work/out.txt"

@@ -1,7 +1,8 @@
 // Starts two programs in turn, RUNS times each (after one unmeasured start of
 // each, so that both find the files in the cache), and compares them:
-//   startup_runner [--info] RUNS PROGRAM [ARG...] --- BASELINE [ARG...]
-// (--info: the medians only, no summary lines.)
+//   startup_runner [--info | --name LABEL] RUNS PROGRAM [ARG...] --- BASELINE [ARG...]
+// (--info: the medians only, no summary lines; --name LABEL: the start-up
+// summary line only, its figure called "LABEL start-up to first paint".)
 // Each program prints "firstpaint_ns N" (CLOCK_MONOTONIC) at its first paint;
 // its start-up is that minus the clock read just before posix_spawn. Its
 // peak memory is the ru_maxrss that wait4 reports.
@@ -79,9 +80,11 @@ RunResult RunOnce(const std::vector<char *> &argv)
 int main(int argc, char **argv)
 {
     const bool info = argc > 1 && std::strcmp(argv[1], "--info") == 0;
-    const int first = info ? 2 : 1;
+    const char *name = argc > 2 && std::strcmp(argv[1], "--name") == 0 ? argv[2] : nullptr;
+    const int first = info ? 2 : name ? 3 : 1;
     if (argc < first + 4) {
-        std::fprintf(stderr, "usage: %s [--info] RUNS PROGRAM [ARG...] --- BASELINE [ARG...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--info | --name LABEL] RUNS PROGRAM [ARG...] --- BASELINE [ARG...]\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[first]);
@@ -123,6 +126,10 @@ int main(int argc, char **argv)
                 baseline[0], Median(mB), Median(mP) / Median(mB));
     if (info)
         return 0;
+    if (name) {
+        PrintResult((std::string(name) + " start-up to first paint").c_str(), Median(tP), Median(tB), "ms", 1.3);
+        return 0;
+    }
     PrintResult("start-up to first paint", Median(tP), Median(tB), "ms", 1.3);
     PrintResult("peak memory (RSS)", Median(mP) / 1024, Median(mB) / 1024, "MiB", 1.25);
     return 0;

@@ -288,7 +288,7 @@ void TFormColorSet::SetColorList(const TColorList *colors)
 void TFormColorSet::FillDefinedColors()
 {
     ImgPicker->SetHint(LangText(Txt::PipetteHint));
-    coDefColors->SetEntries(DefinedColorEntries(FColorList));
+    coDefColors->Refill();
 }
 
 QString TFormColorSet::SampleHint() const
@@ -397,7 +397,7 @@ QString TFormColorSet::MatchDefinedColor(ColorValue v)
         const DefColorKind kind = coDefColors->EntryKind(i);
         if (kind != DefColorKind::Style && kind != DefColorKind::System)
             continue;
-        if (EntryColorValue(coDefColors->itemText(i)) == v) {
+        if (coDefColors->EntryValue(i) == v) {
             coDefColors->setCurrentIndex(i);
             TabColorSystem->setCurrentIndex(2);
             return HexHint(v);

@@ -5,6 +5,8 @@
 #include "lang/langtexts.h"
 #include "style/stylewriter.h"
 
+#include <iterator>
+
 namespace sorvak {
 
 const SysColorName kSysColorNames[25] = {
@@ -35,25 +37,85 @@ const SysColorName kSysColorNames[25] = {
     {ColorValue(0x80000016), Txt::Sys3DLight},
 };
 
+int DefinedColorEntryCount(int styleCount)
+{
+    const int styleSection = styleCount > 0 ? 1 + styleCount : 0;
+    return 1 + styleSection + 1 + int(std::size(kSysColorNames));
+}
+
+namespace {
+// Where entry row stands: its kind and, for colour entries, the slot or
+// the system colour it lists.
+struct EntryPlace {
+    DefColorKind kind;
+    int index = -1;
+};
+
+EntryPlace PlaceOf(int styleCount, int row)
+{
+    if (row == 0)
+        return {DefColorKind::Own};
+    if (styleCount > 0) {
+        if (row == 1)
+            return {DefColorKind::Header, 0};
+        if (row < 2 + styleCount)
+            return {DefColorKind::Style, row - 2};
+        row -= 1 + styleCount;
+    }
+    if (row == 1)
+        return {DefColorKind::Header, 1};
+    return {DefColorKind::System, row - 2};
+}
+}
+
+DefColorKind DefinedColorEntryKind(int styleCount, int row)
+{
+    return PlaceOf(styleCount, row).kind;
+}
+
+DefColorEntry DefinedColorEntryAt(const TColorList *colors, int styleCount, int row)
+{
+    const EntryPlace place = PlaceOf(styleCount, row);
+    switch (place.kind) {
+    case DefColorKind::Own:
+        return {LangText(Txt::OwnColor), place.kind};
+    case DefColorKind::Header:
+        return {LangText(place.index == 0 ? Txt::BookColorsHeader : Txt::SystemColorsHeader), place.kind};
+    case DefColorKind::Style: {
+        const TColorRec *rec = colors ? colors->at(place.index) : nullptr;
+        return {rec ? FormatColorHex(rec->Color) + QStringLiteral("#C%1: ").arg(place.index) + rec->SName
+                    : FormatColorHex(0) + QStringLiteral("#C%1: ------").arg(place.index),
+                place.kind};
+    }
+    case DefColorKind::System: {
+        // Always eight digits: the values all have the top bit set.
+        const SysColorName &sys = kSysColorNames[place.index];
+        return {FormatColorHex(sys.value) + u'#' + LangText(sys.name), place.kind};
+    }
+    }
+    return {QString(), DefColorKind::Own};
+}
+
+std::optional<ColorValue> DefinedColorEntryValue(const TColorList *colors, int styleCount, int row)
+{
+    const EntryPlace place = PlaceOf(styleCount, row);
+    if (place.kind == DefColorKind::Style) {
+        const TColorRec *rec = colors ? colors->at(place.index) : nullptr;
+        return rec ? rec->Color : ColorValue(0);
+    }
+    if (place.kind == DefColorKind::System)
+        return kSysColorNames[place.index].value;
+    return std::nullopt;
+}
+
 std::vector<DefColorEntry> DefinedColorEntries(const TColorList *colors)
 {
+    const int styleCount = colors ? colors->count() : 0;
+    const int n = DefinedColorEntryCount(styleCount);
     std::vector<DefColorEntry> entries;
-    entries.push_back({LangText(Txt::OwnColor), DefColorKind::Own});
-    if (colors && colors->count() > 0) {
-        entries.push_back({LangText(Txt::BookColorsHeader), DefColorKind::Header});
-        for (int i = 0; i < colors->count(); ++i) {
-            const TColorRec *rec = colors->at(i);
-            const QString text = rec ? FormatColorHex(rec->Color) + QStringLiteral("#C%1: ").arg(i) + rec->SName
-                                     : FormatColorHex(0) + QStringLiteral("#C%1: ------").arg(i);
-            entries.push_back({text, DefColorKind::Style});
-        }
-    }
-    entries.push_back({LangText(Txt::SystemColorsHeader), DefColorKind::Header});
-    for (const SysColorName &sys : kSysColorNames) {
-        // Always eight digits: the values all have the top bit set.
-        entries.push_back({FormatColorHex(sys.value) + u'#' + LangText(sys.name),
-                           DefColorKind::System});
-    }
+    entries.reserve(size_t(n));
+    for (int row = 0; row < n; ++row)
+        entries.push_back(DefinedColorEntryAt(colors, styleCount, row));
     return entries;
 }
 

@@ -32,6 +32,17 @@ extern const SysColorName kSysColorNames[25];
 // system colour section, with the texts of the language table.
 std::vector<DefColorEntry> DefinedColorEntries(const TColorList *colors);
 
+// The same entries one at a time, for a list shown with styleCount colour
+// style slots (no style section when it is 0), so that a list of thousands of
+// styles never builds its texts ahead: how many entries there are, and entry
+// row (0 <= row < that count) with the names colors holds now.
+int DefinedColorEntryCount(int styleCount);
+DefColorEntry DefinedColorEntryAt(const TColorList *colors, int styleCount, int row);
+DefColorKind DefinedColorEntryKind(int styleCount, int row);
+// What EntryColorValue gives for that entry's text, without building it:
+// none for entry 0 and the headers.
+std::optional<ColorValue> DefinedColorEntryValue(const TColorList *colors, int styleCount, int row);
+
 // The colour value of a colour entry: the hexadecimal number between "$" and
 // the first "#"; none for a text not of that form.
 std::optional<ColorValue> EntryColorValue(QStringView text);

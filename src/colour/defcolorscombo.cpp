@@ -9,7 +9,9 @@ namespace sorvak {
 
 TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
     : TmOwnerDrawCombo(parent)
+    , FModel(new TDefColorModel(this))
 {
+    setModel(FModel);
     SetItemHeight(kDefColorItemHeight);
     setMaxVisibleItems(20);
     connect(this, &TmOwnerDrawCombo::OnDrawItem, this, [this](QPainter &p, int i, const QRect &r, QStyle::State state) {
@@ -21,21 +23,25 @@ TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
 void TmDefColorsCombo::SetColorList(const TColorList *colors)
 {
     FColors = colors;
+    FModel->SetColorList(colors);
     update();
 }
 
-void TmDefColorsCombo::SetEntries(const std::vector<DefColorEntry> &entries)
+void TmDefColorsCombo::Refill()
 {
-    clear();
-    for (const DefColorEntry &e : entries)
-        addItem(e.text, int(e.kind));
-    // Adding to an empty box selects its first entry; the list starts with none.
+    FModel->Refill();
+    // A reset may leave the box on its first entry; the list starts with none.
     setCurrentIndex(-1);
 }
 
 DefColorKind TmDefColorsCombo::EntryKind(int index) const
 {
-    return DefColorKind(itemData(index, DefColorKindRole).toInt());
+    return FModel->EntryKind(index);
+}
+
+std::optional<ColorValue> TmDefColorsCombo::EntryValue(int index) const
+{
+    return FModel->EntryValue(index);
 }
 
 int TmDefColorsCombo::NextEntry(int index, int step) const

@@ -5,6 +5,7 @@
 // (a header chosen would move the choice to the entry below it and trap the
 // upward steps there); a click on a header in the open list still chooses it.
 // Such a step is one user choice, raised once through activated.
+#include "colour/defcolormodel.h"
 #include "colour/defcolorsdraw.h"
 #include "controls/ownerdrawcombo.h"
 
@@ -16,10 +17,14 @@ class TmDefColorsCombo : public TmOwnerDrawCombo
 public:
     explicit TmDefColorsCombo(QWidget *parent = nullptr);
 
+    // The list the entries come from; takes effect at the next Refill.
     void SetColorList(const TColorList *colors);
-    // Replaces every entry; nothing is selected afterwards.
-    void SetEntries(const std::vector<DefColorEntry> &entries);
+    // Lists the colour list's slots as they are now; nothing is selected
+    // afterwards.
+    void Refill();
     DefColorKind EntryKind(int index) const;
+    // The colour a colour entry shows; none for entry 0 and the headers.
+    std::optional<ColorValue> EntryValue(int index) const;
     // The first entry that is no header from index + step on, going by step
     // (1 or -1); -1 when there is none.
     int NextEntry(int index, int step) const;
@@ -34,6 +39,7 @@ private:
     void StepTo(int index);
 
     const TColorList *FColors = nullptr;
+    TDefColorModel *FModel;
 };
 
 } // namespace sorvak

@@ -3,10 +3,12 @@
 #include "widget_colortestutil.h"
 
 #include "colour/defcolorlist.h"
+#include "colour/defcolormodel.h"
 #include "colour/qcolorvalue.h"
 #include "lang/langtable.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 
 namespace sorvak {
 
@@ -242,6 +244,51 @@ TEST_F(DefColors, translatedNameStartingWithC_isNoStyleReference)
     EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x80000005));
     EXPECT_EQ(dlg.coDefColors->currentIndex(), i);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$80000005 = -2147483643"));
+}
+
+TEST(DefColorModel, entriesMatchTheFullListAndValuesMatchTheirTexts)
+{
+    TColorList colors;
+    colors.place(0, std::make_unique<TColorRec>())->SName = QStringLiteral("Title");
+    colors.at(0)->Color = RGB(255, 128, 0);
+    colors.place(2, std::make_unique<TColorRec>())->Color = -2;
+    TColorList empty;
+    for (const TColorList *list : std::initializer_list<const TColorList *>{&colors, &empty, nullptr}) {
+        TDefColorModel model;
+        EXPECT_EQ(model.rowCount(), 0);
+        model.SetColorList(list);
+        model.Refill();
+        const std::vector<DefColorEntry> full = DefinedColorEntries(list);
+        ASSERT_EQ(model.rowCount(), int(full.size()));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            EXPECT_EQ(model.data(index).toString(), full[size_t(row)].text) << row;
+            EXPECT_EQ(model.EntryKind(row), full[size_t(row)].kind) << row;
+            EXPECT_EQ(model.data(index, DefColorKindRole).toInt(), int(full[size_t(row)].kind)) << row;
+            EXPECT_EQ(model.EntryValue(row), EntryColorValue(full[size_t(row)].text)) << row;
+        }
+        EXPECT_EQ(model.EntryValue(model.rowCount()), std::nullopt);
+    }
+}
+
+TEST(DefColorModel, styleNamesLiveRowCountUntilRefill)
+{
+    TColorList colors;
+    colors.place(0, std::make_unique<TColorRec>())->SName = QStringLiteral("Old");
+    TDefColorModel model;
+    model.SetColorList(&colors);
+    model.Refill();
+    ASSERT_EQ(model.rowCount(), 1 + 1 + 1 + 1 + 25);
+    colors.at(0)->SName = QStringLiteral("New");
+    colors.place(1, std::make_unique<TColorRec>());
+    EXPECT_EQ(model.data(model.index(2)).toString(), QStringLiteral("$0#C0: New"));
+    EXPECT_EQ(model.rowCount(), 1 + 1 + 1 + 1 + 25);
+    EXPECT_EQ(model.EntryKind(3), DefColorKind::Header);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.Refill();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.rowCount(), 1 + 1 + 2 + 1 + 25);
+    EXPECT_EQ(model.data(model.index(3)).toString(), QStringLiteral("$0#C1: "));
 }
 
 TEST(DefColorList, chosenEntryValue_byKind)
