@@ -12,6 +12,15 @@ int wrapHue(int x)
 }
 }
 
+QString WebColorCode(ColorValue c)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(GetRValue(c), 2, 16, QChar(u'0'))
+        .arg(GetGValue(c), 2, 16, QChar(u'0'))
+        .arg(GetBValue(c), 2, 16, QChar(u'0'))
+        .toUpper();
+}
+
 void RGBToHLS(ColorValue c, THLS &hls)
 {
     const int R = GetRValue(c), G = GetGValue(c), B = GetBValue(c);

@@ -4,6 +4,7 @@
 // floating point.
 #include "style/colorvalue.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace sorvak {
@@ -23,6 +24,9 @@ constexpr ColorValue RGB(quint8 r, quint8 g, quint8 b) { return ColorValue(r) | 
 constexpr quint8 GetRValue(ColorValue c) { return quint8(c & 0xFF); }
 constexpr quint8 GetGValue(ColorValue c) { return quint8((c >> 8) & 0xFF); }
 constexpr quint8 GetBValue(ColorValue c) { return quint8((c >> 16) & 0xFF); }
+
+// The RGB of c in web order, "#RRGGBB" in capitals; bits 24-31 are ignored.
+QString WebColorCode(ColorValue c);
 
 // Bits 24-31 of c are ignored.
 void RGBToHLS(ColorValue c, THLS &hls);

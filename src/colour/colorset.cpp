@@ -44,9 +44,6 @@ constexpr ColorValue kBaseColors[16] = {
     RGB(255, 0, 0),     RGB(255, 255, 0), RGB(255, 0, 255), RGB(255, 255, 255),
 };
 
-// The dialog's own reading of a colour value.
-bool IsStyleReference(ColorValue v) { return v < 0 && v > -32000; }
-
 void SetLabelColor(QLabel *label, int sysColor)
 {
     QPalette pal = label->palette();
@@ -379,8 +376,8 @@ void TFormColorSet::NotifyChange()
 
 QString TFormColorSet::MatchDefinedColor(ColorValue v)
 {
-    if (IsStyleReference(v)) {
-        const int k = -v - 1;
+    if (const std::optional<int> ref = ReferencedColorStyle(v)) {
+        const int k = *ref;
         // The style's entry stands at k + 2 when the colour style section
         // holds it; any other entry there (a header, a system colour, the
         // section missing) is not the style's, and nothing is selected.

@@ -175,7 +175,7 @@ void TFormColorSet::CopyColor(TCopyKind Kind)
         clipboard->setText(TrimBlanks(ExtractField(SampleHint(), 1, u'=')).toString());
         break;
     case TCopyKind::Web:
-        clipboard->setText(QColorFromRGB(DisplayRGB(FColor, FColorList)).name(QColor::HexRgb).toUpper());
+        clipboard->setText(WebColorCode(DisplayRGB(FColor, FColorList)));
         break;
     case TCopyKind::Picture: {
         QImage picture(kCopyPictureSize, QImage::Format_RGB888);

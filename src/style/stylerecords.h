@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sorvak {
@@ -31,6 +32,16 @@ enum : ParAlign {
 // The highest style number the style text may use: the largest colour style
 // that a colour reference (-1 to -31999) can name.
 constexpr int kMaxStyleNumber = 31998;
+
+// The colour style a colour value refers to (-1 - v, 0 to kMaxStyleNumber),
+// whether or not the list holds it; none for RGB and system colours.
+constexpr std::optional<int> ReferencedColorStyle(ColorValue v)
+{
+    const qint64 k = -qint64(v) - 1;
+    if (v < 0 && k <= kMaxStyleNumber)
+        return int(k);
+    return std::nullopt;
+}
 
 // The longest tab text a paragraph style keeps.
 constexpr int kMaxTabsLength = 30;

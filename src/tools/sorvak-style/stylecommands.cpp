@@ -228,11 +228,10 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
         }
         const ColorValue value = ParseColorText(text);
         QString reading;
-        const qint64 styleNumber = -qint64(value) - 1;
         if (value >= 0)
             reading = QStringLiteral("rgb");
-        else if (styleNumber <= kMaxStyleNumber)
-            reading = QStringLiteral("ref C%1").arg(styleNumber);
+        else if (const std::optional<int> styleNumber = ReferencedColorStyle(value))
+            reading = QStringLiteral("ref C%1").arg(*styleNumber);
         else
             reading = QStringLiteral("sys %1").arg(value & 0xFF);
         const ColorValue rgb = ResolveColor(value, nullptr);

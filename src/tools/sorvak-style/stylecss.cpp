@@ -1,17 +1,17 @@
 #include "tools/sorvak-style/stylecss.h"
 
+#include "colour/colorarith.h"
+
 #include <QHash>
 #include <QStringList>
 
 namespace sorvak {
 
 namespace {
+// CSS colours in small letters, as style sheets commonly write them.
 QString Hex(ColorValue rgb)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(rgb & 0xFF, 2, 16, QChar(u'0'))
-        .arg((rgb >> 8) & 0xFF, 2, 16, QChar(u'0'))
-        .arg((rgb >> 16) & 0xFF, 2, 16, QChar(u'0'));
+    return WebColorCode(rgb).toLower();
 }
 
 // The CSS system colour nearest to each classic window-system colour.
@@ -51,10 +51,9 @@ const char *SystemKeyword(int index)
 // property, a system colour as its keyword, anything else as the RGB it paints.
 QString CssColor(ColorValue v, const TColorList &colors)
 {
-    const qint64 k = -qint64(v) - 1;
-    if (v < 0 && k <= kMaxStyleNumber) {
-        if (colors.at(int(k)))
-            return QStringLiteral("var(--sorvak-c%1)").arg(k);
+    if (const std::optional<int> k = ReferencedColorStyle(v)) {
+        if (colors.at(*k))
+            return QStringLiteral("var(--sorvak-c%1)").arg(*k);
         return Hex(DisplayRGB(v, &colors));
     }
     if (v < 0)

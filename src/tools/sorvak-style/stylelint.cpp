@@ -3,6 +3,7 @@
 #include "base/contrast.h"
 #include "base/intparse.h"
 #include "base/textutil.h"
+#include "colour/colorarith.h"
 
 #include <QHash>
 
@@ -14,28 +15,6 @@ namespace sorvak {
 namespace {
 // The highest number the editor's number boxes take.
 constexpr int kEditorMaxNumber = 100;
-
-int Red(ColorValue c) { return c & 0xFF; }
-int Green(ColorValue c) { return (c >> 8) & 0xFF; }
-int Blue(ColorValue c) { return (c >> 16) & 0xFF; }
-
-QString WebCode(ColorValue c)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(Red(c), 2, 16, QChar(u'0'))
-        .arg(Green(c), 2, 16, QChar(u'0'))
-        .arg(Blue(c), 2, 16, QChar(u'0'))
-        .toUpper();
-}
-
-// The colour style a value refers to, when it is a reference.
-std::optional<int> ReferencedStyle(ColorValue v)
-{
-    const qint64 k = -qint64(v) - 1;
-    if (v < 0 && k <= kMaxStyleNumber)
-        return int(k);
-    return std::nullopt;
-}
 
 int LineOf(const QList<int> &lines, int n)
 {
@@ -71,7 +50,7 @@ private:
     void CollectReferences()
     {
         const auto colour = [this](ColorValue v) {
-            if (const std::optional<int> k = ReferencedStyle(v))
+            if (const std::optional<int> k = ReferencedColorStyle(v))
                 ColoursReached.insert(*k);
         };
         for (int n = 0; n < L.ColorList.count(); ++n)
@@ -89,7 +68,7 @@ private:
     // A reference to a colour style that is not there.
     void Reference(int line, const QString &style, const char *key, ColorValue v)
     {
-        const std::optional<int> k = ReferencedStyle(v);
+        const std::optional<int> k = ReferencedColorStyle(v);
         if (k && !L.ColorList.at(*k))
             Add(line, style, "missing-reference",
                 QStringLiteral("%1 refers to colour style C%2, which does not exist").arg(QLatin1String(key)).arg(*k));
@@ -151,14 +130,14 @@ private:
             if (ratio < least)
                 Add(line, style, "contrast",
                     QStringLiteral("the %1 text %2 on %3 has a contrast of %4:1, below %5:1%6")
-                        .arg(QLatin1String(t.which), WebCode(shown), WebCode(background))
+                        .arg(QLatin1String(t.which), WebColorCode(shown), WebColorCode(background))
                         .arg(ratio, 0, 'f', 2)
                         .arg(least, 0, 'f', 1)
                         .arg(large ? QStringLiteral(" for large text") : QString()));
         }
         const bool shadowShows = f.ShdwOffsX != 0 || f.ShdwOffsY != 0;
         if (shadowShows && DisplayRGB(f.ShdwColor, &L.ColorList) == DisplayRGB(f.Color, &L.ColorList))
-            Add(line, style, "shadow", QStringLiteral("the shadow has the text's own colour %1").arg(WebCode(DisplayRGB(f.Color, &L.ColorList))));
+            Add(line, style, "shadow", QStringLiteral("the shadow has the text's own colour %1").arg(WebColorCode(DisplayRGB(f.Color, &L.ColorList))));
         const int pixels = std::abs(MulDiv(f.Size, 4, 3));
         if (std::abs(f.ShdwOffsX) > pixels || std::abs(f.ShdwOffsY) > pixels)
             Add(line, style, "shadow",
@@ -207,7 +186,8 @@ private:
 
 double ColorContrast(ColorValue a, ColorValue b)
 {
-    return ContrastRatioOf(RelativeLuminance(Red(a), Green(a), Blue(a)), RelativeLuminance(Red(b), Green(b), Blue(b)));
+    return ContrastRatioOf(RelativeLuminance(GetRValue(a), GetGValue(a), GetBValue(a)),
+                           RelativeLuminance(GetRValue(b), GetGValue(b), GetBValue(b)));
 }
 
 std::vector<TLintFinding> LintStyles(const StyleLists &lists, const TSectionLines &sections)
