@@ -18,6 +18,7 @@ public:
     // The list the entries come from (may be null; it must outlive its use
     // here). Takes effect at the next Refill.
     void SetColorList(const TColorList *colors);
+    const TColorList *ColorList() const { return FColors; }
     // Lists the colour list's slots as they are now (a reset of the model).
     // The style entries' names and colours are read when shown; the number
     // of entries and the texts of the language table (entry 0, the headers,

@@ -16,13 +16,12 @@ TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
     setMaxVisibleItems(20);
     connect(this, &TmOwnerDrawCombo::OnDrawItem, this, [this](QPainter &p, int i, const QRect &r, QStyle::State state) {
         DrawDefColorEntry(p, r, itemText(i), EntryKind(i), state.testFlag(QStyle::State_Selected), palette(), font(),
-                          FColors);
+                          FModel->ColorList());
     });
 }
 
 void TmDefColorsCombo::SetColorList(const TColorList *colors)
 {
-    FColors = colors;
     FModel->SetColorList(colors);
     update();
 }

@@ -38,7 +38,6 @@ private:
     // the one already selected.
     void StepTo(int index);
 
-    const TColorList *FColors = nullptr;
     TDefColorModel *FModel;
 };
 
