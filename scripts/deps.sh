@@ -8,13 +8,14 @@ set -euo pipefail
 # What building and running the editor takes (scripts/deps.sh run).
 RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config gzip
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev fonts-liberation
 )
 # And what the tests, benchmarks, fuzzing and the package test take.
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
+  dbus-daemon sway wtype wl-clipboard grim
   imagemagick
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
   chromium

@@ -284,7 +284,7 @@ void TFormColorSet::SetColorList(const TColorList *colors)
 
 void TFormColorSet::FillDefinedColors()
 {
-    ImgPicker->SetHint(LangText(Txt::PipetteHint));
+    UpdatePipette();
     coDefColors->Refill();
 }
 
@@ -430,9 +430,7 @@ void TFormColorSet::SetEditable(bool allowed)
     }
     for (TmShape *shape : FBaseColors)
         shape->setEnabled(e);
-    ImgPicker->setEnabled(e);
-    if (pmPickFromScreen)
-        pmPickFromScreen->setEnabled(e);
+    UpdatePipette();
     coDefColors->setEnabled(true);
 }
 

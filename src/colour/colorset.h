@@ -31,6 +31,7 @@ class QStackedWidget;
 namespace sorvak {
 
 class TIntEdit;
+class TPortalColorPicker;
 
 // What CopyColor puts on the clipboard: the decimal code as text, the
 // hexadecimal code ("$80FF", "C2") as text, or a 100 x 50 picture of the
@@ -107,6 +108,11 @@ public:
     // A key during a pick; true when the pick used it.
     bool PickKey(QKeyEvent *Key);
     bool Picking() const { return FPicking; }
+    // On Wayland (and under XWayland) the pipette is the desktop portal's
+    // picker: the press on the icon, the click pick and "Pick from screen"
+    // all start it, its colour comes as one change, and a cancelled pick
+    // leaves the colour as it was. Null where the screen is read directly.
+    TPortalColorPicker *PortalPicker() const { return FPortal; }
     // Whether the pick follows the pointer without a button held (by click
     // or from the menu).
     bool PickFollowing() const { return FPickMode == TPickMode::Follow; }
@@ -182,6 +188,10 @@ private:
     void BaseColorFocus(TmShape *Sender);
     void BuildSampleMenus();
     void ConnectPicker();
+    // The icon and the menu entry on where editing is allowed and the screen
+    // can be read; the icon's hint says why not where the portal is missing.
+    void UpdatePipette();
+    void StartPortalPick();
     void PickAt(QPoint Pos);
     enum class TPickMode { None, Drag, Follow };
     void BeginPick();
@@ -221,6 +231,7 @@ private:
     bool FPickRead = false;
     ColorValue FPickStartColor = 0;
     ColorValue FPickColor = 0;
+    TPortalColorPicker *FPortal = nullptr;
 
     Qt::KeyboardModifiers FSampleShift;
     Qt::MouseButtons FSampleButtons;

@@ -5,12 +5,14 @@
 
 #include "colour/colorarith.h"
 #include "colour/pipetteicon.h"
+#include "colour/portalpicker.h"
 #include "colour/screenpixel.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QtDebug>
 
 namespace sorvak {
 
@@ -24,6 +26,39 @@ void TFormColorSet::ConnectPicker()
             [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers m, QPoint p) { ImgPickerMouseUp(m, p); });
     // The keys of a pick come to the icon, which holds the keyboard meanwhile.
     ImgPicker->installEventFilter(this);
+    if (!TPortalColorPicker::Wanted())
+        return;
+    FPortal = new TPortalColorPicker(this);
+    connect(FPortal, &TPortalColorPicker::StateChanged, this, [this] {
+        if (FPortal->State() == TPortalColorPicker::TState::Missing)
+            qWarning("The screen pipette needs the desktop portal: %s", qPrintable(FPortal->MissingReason()));
+        UpdatePipette();
+    });
+    connect(FPortal, &TPortalColorPicker::Picked, this, [this](ColorValue c) {
+        // The colour may not be edited any more by the time the answer comes.
+        if (!ImgPicker->isEnabled())
+            return;
+        FColor = c;
+        SyncFromColor();
+    });
+    connect(FPortal, &TPortalColorPicker::Failed, this,
+            [](const QString &why) { qWarning("The desktop portal's colour pick failed: %s", qPrintable(why)); });
+}
+
+void TFormColorSet::UpdatePipette()
+{
+    const bool missing = FPortal && FPortal->State() == TPortalColorPicker::TState::Missing;
+    const bool on = FEditAllowed && FCustomColor && !missing;
+    ImgPicker->setEnabled(on);
+    ImgPicker->SetHint(LangText(missing ? Txt::PipetteNoPortal : Txt::PipetteHint));
+    if (pmPickFromScreen)
+        pmPickFromScreen->setEnabled(on);
+}
+
+void TFormColorSet::StartPortalPick()
+{
+    if (ImgPicker->isEnabled())
+        FPortal->Pick(ImgPicker);
 }
 
 void TFormColorSet::BeginPick()
@@ -86,6 +121,11 @@ void TFormColorSet::ImgPickerMouseDown(Qt::MouseButton Button, Qt::KeyboardModif
     // A second button pressed during a pick belongs to that pick.
     if (FPicking || !ImgPicker->isEnabled())
         return;
+    if (FPortal) {
+        if (Button == Qt::LeftButton)
+            StartPortalPick();
+        return;
+    }
     BeginPick();
     FPickLeftIcon = !ImgPicker->rect().contains(Pos);
     // A press and release without a move takes the pixel under the pointer,
@@ -141,6 +181,10 @@ void TFormColorSet::StartScreenPick()
 {
     if (FPicking || !ImgPicker->isEnabled())
         return;
+    if (FPortal) {
+        StartPortalPick();
+        return;
+    }
     BeginPick();
     FPickLeftIcon = true;
     FollowPointer();
