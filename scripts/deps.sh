@@ -15,7 +15,7 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
-  dbus-daemon sway wtype wl-clipboard grim
+  dbus-daemon sway xwayland wtype wl-clipboard grim
   imagemagick
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
   chromium

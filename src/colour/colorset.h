@@ -187,6 +187,7 @@ private:
     // The focused base colour becomes the one the Tab key stops at.
     void BaseColorFocus(TmShape *Sender);
     void BuildSampleMenus();
+    void PopupSampleMenu(QPoint global);
     void ConnectPicker();
     // The icon and the menu entry on where editing is allowed and the screen
     // can be read; the icon's hint says why not where the portal is missing.

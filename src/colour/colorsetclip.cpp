@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWindow>
 #include <QMimeData>
 
 namespace sorvak {
@@ -94,13 +95,24 @@ void TFormColorSet::BuildSampleMenus()
     FSamplePopup = PrivateStoreMode() ? PopupColor1 : PopupColor2;
     ImgSample->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ImgSample, &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { FSamplePopup->popup(ImgSample->mapToGlobal(pos)); });
+            [this](QPoint pos) { PopupSampleMenu(ImgSample->mapToGlobal(pos)); });
     connect(ImgSample, &TmImage::MouseDown, this,
             [this](Qt::MouseButton b, Qt::MouseButtons buttons, Qt::KeyboardModifiers m, QPoint) {
                 FSampleButtons = buttons;
                 ImgSampleMouseDown(b, m);
             });
     connect(ImgSample, &TmImage::DblClick, this, [this] { ImgSampleDblClick(); });
+}
+
+void TFormColorSet::PopupSampleMenu(QPoint global)
+{
+    // The menus belong to the dialog, which stays hidden while its panel is
+    // lent; a Wayland popup opens only beside a window that shows, so the
+    // menu goes with the window that holds the strip.
+    FSamplePopup->winId();
+    if (QWindow *menu = FSamplePopup->windowHandle())
+        menu->setTransientParent(ImgSample->window()->windowHandle());
+    FSamplePopup->popup(global);
 }
 
 bool TFormColorSet::PrivateStoreMode()
@@ -130,7 +142,7 @@ bool TFormColorSet::ImgSampleKey(QKeyEvent *Key)
     if (menuKey || (Key->key() == Qt::Key_F10 && Key->modifiers() == Qt::ShiftModifier)) {
         // The menu is chosen as a right click chooses it, and opens below the strip.
         ImgSampleMouseDown(Qt::NoButton, Qt::NoModifier);
-        FSamplePopup->popup(ImgSample->mapToGlobal(QPoint(0, ImgSample->height())));
+        PopupSampleMenu(ImgSample->mapToGlobal(QPoint(0, ImgSample->height())));
         return true;
     }
     return false;
