@@ -140,11 +140,16 @@ focused() {
   swaymsg '[title="^Stílus szerkesztő - " con_id=__focused__] nop'
 }
 
-# start_editor NAME FILE [PLATFORM]: starts the editor natively on Wayland
-# (or on the platform given); waits for its window and for its keyboard focus.
+# start_editor NAME FILE [PLATFORM]: starts the editor as a desktop's
+# session starts it (XDG_SESSION_TYPE=wayland, no platform chosen), or on
+# the platform given; waits for its window and for its keyboard focus.
 start_editor() {
   local title
-  QT_QPA_PLATFORM=${3:-wayland} "$SORVAK_EDITOR" "$2" >"$TMP/$1.log" 2>&1 &
+  if [ -n "${3:-}" ]; then
+    QT_QPA_PLATFORM=$3 "$SORVAK_EDITOR" "$2" >"$TMP/$1.log" 2>&1 &
+  else
+    XDG_SESSION_TYPE=wayland "$SORVAK_EDITOR" "$2" >"$TMP/$1.log" 2>&1 &
+  fi
   EDITOR_PID=$!
   PIDS+=("$EDITOR_PID")
   # The caption: the editor's own, then the file.
@@ -191,6 +196,8 @@ wait_for "the stand-in portal" dbus-send --session --print-reply --dest=org.free
   org.freedesktop.DBus.GetNameOwner string:org.freedesktop.portal.Desktop
 start_editor editor "$style"
 shot start
+# A native window: only Wayland clients have an app_id.
+tree | grep -qF '"app_id": "sorvak-style-editor"' || fail "the editor's window is no native Wayland window"
 
 # Text: another program's "$FF0000" becomes the colour, and the strip's
 # Ctrl+C gives it back.
