@@ -1,5 +1,6 @@
-// Arbitrary bytes as a style file: decoded, split, read into the lists, then
-// written and read back. Besides not crashing, the written text must read
+// Arbitrary bytes as a style file: decoded, read into the lists in place and
+// from its split lines (both must agree, error and all), then written (as
+// lines, as text and as bytes, which must agree too) and read back. Besides not crashing, the written text must read
 // back without an error and give the same text when written again, except
 // where the format itself cannot promise that (roundTripHolds, tabsSettled).
 #include "base/codec.h"
@@ -56,13 +57,24 @@ QStringList write(const StyleLists &lists)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = DecodeCp1250(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-    StyleLists lists;
+    StyleLists lists, fromLines;
+    QString error, linesError;
     try {
-        ReadStyles(SplitLines(text), &lists.ColorList, &lists.FontList, &lists.ParList);
+        ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList);
     } catch (const ConversionError &e) {
         if (e.line() < 1 || e.fullMessage().isEmpty())
             fail("error without a line", e.fullMessage());
+        error = QString::number(e.line()) + e.fullMessage();
     }
+    try {
+        ReadStyles(SplitLines(text), &fromLines.ColorList, &fromLines.FontList, &fromLines.ParList);
+    } catch (const ConversionError &e) {
+        linesError = QString::number(e.line()) + e.fullMessage();
+    }
+    if (error != linesError)
+        fail("reading in place and from lines stop differently:", error + u'|' + linesError);
+    if (write(fromLines) != write(lists))
+        fail("reading in place and from lines give different styles");
     if (lists.ColorList.count() > kMaxStyleNumber + 1 || lists.FontList.count() > kMaxStyleNumber + 1
         || lists.ParList.count() > kMaxStyleNumber + 1)
         fail("list beyond the highest style number");
@@ -71,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto bytes = EncodeCp1250(JoinLines(first));
     if (!bytes)
         fail("decoded text does not encode again");
+    if (WriteStyleText(&lists.ColorList, &lists.FontList, &lists.ParList) != JoinLines(first)
+        || WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList) != bytes)
+        fail("the written text or bytes differ from the written lines");
 
     StyleLists again;
     try {

@@ -3,18 +3,7 @@
 namespace sorvak {
 
 namespace {
-bool isBlank(QChar c) { return c.unicode() <= 0x20; }
 char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-}
-
-QStringView TrimBlanks(QStringView text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && isBlank(text[b]))
-        ++b;
-    while (e > b && isBlank(text[e - 1]))
-        --e;
-    return text.mid(b, e - b);
 }
 
 QString AsciiUpper(QStringView text)

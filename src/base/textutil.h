@@ -6,7 +6,16 @@ namespace sorvak {
 
 // Strips "blanks and control characters" (U+0000 to U+0020) at both ends.
 // Unlike QString::trimmed() it strips U+0001 and keeps the no-break space.
-QStringView TrimBlanks(QStringView text);
+// Inline: the reader trims every key and value.
+inline QStringView TrimBlanks(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && text[e - 1].unicode() <= 0x20)
+        --e;
+    return text.sliced(b, e - b);
+}
 
 // Upper-cases the ASCII letters a-z only.
 QString AsciiUpper(QStringView text);

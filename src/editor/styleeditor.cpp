@@ -218,7 +218,9 @@ void TFormStyleEditor::FormCreate()
     ColorList.clear();
     FontList.clear();
     ParList.clear();
+    // The host's lines, or the file's text.
     QStringList lines;
+    QString text;
     HelpFile = HelpFileFor(FStart.ProgramFile);
     Memo->raise();
     {
@@ -248,7 +250,7 @@ void TFormStyleEditor::FormCreate()
         if (FDefaultStyleFile)
             StyleFileName = DefaultStyleFile(FStart.ProgramFile, LangCode());
         panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-        ReadStyleFile(lines);
+        ReadStyleFile(text);
     }
     Panel1->setPalette(panelPalette);
     // The logo's letters stand on the panel: on a dark palette they are made readable there.
@@ -257,7 +259,10 @@ void TFormStyleEditor::FormCreate()
                                   .scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     FillFontList(hostFonts);
     fsName->setCurrentIndex(0);
-    ParseStyles(lines);
+    if (HostWindow != 0)
+        ParseStyles(lines);
+    else
+        ParseStyles(text);
 
     CurColor = nullptr;
     CurFont = nullptr;
@@ -301,16 +306,16 @@ void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringLis
     }
 }
 
-void TFormStyleEditor::ReadStyleFile(QStringList &lines)
+void TFormStyleEditor::ReadStyleFile(QString &text)
 {
     if (!QFileInfo::exists(StyleFileName))
         return;
     QString error;
-    const std::optional<QString> text = ReadTextFile(StyleFileName, &error);
+    std::optional<QString> read = ReadTextFile(StyleFileName, &error);
     // Going on without the text would let OK overwrite the file with nothing.
-    if (!text)
+    if (!read)
         throw TStartupError(1, error);
-    lines = SplitLines(*text);
+    text = std::move(*read);
     setWindowTitle(QStringLiteral("%1 - [%2]")
                        .arg(LangText(Txt::EditorCaption), StyleFileName));
 }
@@ -328,8 +333,13 @@ void TFormStyleEditor::FillFontList(const std::optional<QStringList> &hostFonts)
 
 void TFormStyleEditor::ParseStyles(const QStringList &lines)
 {
+    ParseStyles(JoinLines(lines));
+}
+
+void TFormStyleEditor::ParseStyles(QStringView text)
+{
     try {
-        ReadStyles(lines, &ColorList, &FontList, &ParList);
+        ReadStyleText(text, &ColorList, &FontList, &ParList);
     } catch (const ConversionError &e) {
         // Going on with the styles read so far would let OK write a part of them.
         // The reader's own message stands inside the translated frame.

@@ -185,9 +185,11 @@ private:
     void AdjustFontLayout();
     void AdjustParLayout();
     void TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts);
-    void ReadStyleFile(QStringList &lines);
+    // The file's text; its lines are read in place.
+    void ReadStyleFile(QString &text);
     void FillFontList(const std::optional<QStringList> &hostFonts);
     void ParseStyles(const QStringList &lines);
+    void ParseStyles(QStringView text);
     void SetClientHeight(int height);
     void FocusWindowChanged(QWindow *window);
     TmImage *SlotImage(int index) const;

@@ -7,8 +7,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <bitset>
-#include <set>
 
 namespace sorvak {
 
@@ -27,9 +27,17 @@ public:
     const TColorRec *find(QStringView name) const;
 
 private:
+    // Folds every name of the list into m_slots (the first lookup that needs
+    // them does it: most texts never name a colour style, and folding every
+    // name is most of the index's cost).
+    void build() const;
+    void insert(const QString &name, int slot) const;
+
     const TColorList &m_colors;
-    // Case-folded name -> the slots of the styles that have it.
-    QHash<QString, std::set<int>> m_slots;
+    mutable bool m_built = false;
+    // Case-folded name -> the slots of the styles that have it, ascending;
+    // nearly every name has one, which the array holds without an allocation.
+    mutable QHash<QString, QVarLengthArray<int, 1>> m_slots;
     // The folded first characters of the names added (never cleared: a stale
     // entry only costs a lookup). Most values are numbers, whose "$" or digit
     // begins no name, so they skip the lookup.

@@ -1,6 +1,7 @@
 #include "style/stylereader.h"
 
 #include "base/intparse.h"
+#include "base/lines.h"
 #include "base/textutil.h"
 #include "style/colornameindex.h"
 
@@ -69,10 +70,31 @@ QStringView keyWord(Key key)
     return {};
 }
 
+// The key words are upper case ASCII letters; the text matches one when each
+// of its characters, an ASCII lower-case letter raised, equals the word's.
+bool isKeyWord(QStringView text, QStringView word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        if (c != word[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 Key keyOf(QStringView text)
 {
+    // Nearly every key line is one of these; the first letter and the length
+    // leave one or two words to compare.
+    if (text.isEmpty())
+        return Key::None;
+    const char16_t first = text[0].unicode() | 0x20;
     for (const KeyWord &k : kKeyWords)
-        if (text.size() == k.word.size() && AsciiEqualsIgnoreCase(text, k.word))
+        if ((k.word[0].unicode() | 0x20) == first && isKeyWord(text, k.word))
             return k.key;
     return Key::None;
 }
@@ -133,34 +155,153 @@ void applyParKey(TParStyle &rec, Key key, QStringView value, int line)
     }
 }
 
-// Reads the body of a section from lines[i] on, handing every key line to
-// apply(key, value, line). Stops after an empty line (consumed) or before a
-// line that begins with "[" (given back to the header loop).
-template <class Apply>
-void readBody(const QStringList &lines, qsizetype &i, Apply apply)
+// The lines the reader walks: from a list of lines or in place from one
+// text. Next gives the following line, Back gives it once more to the next
+// Next, Line is the 1-based number of the line Next gave last.
+class TListLines
 {
-    while (i < lines.size()) {
-        const QString &line = lines[i];
-        ++i;
+public:
+    explicit TListLines(const QStringList &lines) : m_lines(lines) {}
+    bool Next(QStringView &line)
+    {
+        if (m_i >= m_lines.size())
+            return false;
+        line = m_lines[m_i++];
+        return true;
+    }
+    void Back() { --m_i; }
+    int Line() const { return int(m_i); }
+
+private:
+    const QStringList &m_lines;
+    qsizetype m_i = 0;
+};
+
+class TTextLines
+{
+public:
+    explicit TTextLines(QStringView text) : m_reader(text) {}
+    bool Next(QStringView &line)
+    {
+        if (m_back) {
+            m_back = false;
+            line = m_last;
+        } else if (!m_reader.Next(m_last)) {
+            return false;
+        } else {
+            line = m_last;
+        }
+        ++m_line;
+        return true;
+    }
+    void Back()
+    {
+        m_back = true;
+        --m_line;
+    }
+    int Line() const { return m_line; }
+
+private:
+    TLineReader m_reader;
+    QStringView m_last;
+    bool m_back = false;
+    int m_line = 0;
+};
+
+// Reads the body of a section from the next line on, handing every key line
+// to apply(key, value, line). Stops after an empty line (consumed) or before
+// a line that begins with "[" (given back to the header loop).
+template <class Lines, class Apply>
+void readBody(Lines &lines, Apply apply)
+{
+    QStringView line;
+    while (lines.Next(line)) {
         if (line.isEmpty())
             return;
         if (line.front() == u'[') {
-            --i;
+            lines.Back();
             return;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0)
+        // Key lines are short: a plain scan beats the general search.
+        qsizetype eq = 0;
+        while (eq < line.size() && line[eq] != u'=')
+            ++eq;
+        if (eq == line.size())
             continue;
-        const Key key = keyOf(TrimBlanks(QStringView(line).left(eq)));
+        const Key key = keyOf(TrimBlanks(line.left(eq)));
         if (key == Key::None)
             continue;
-        const QStringView value = TrimBlanks(QStringView(line).mid(eq + 1).left(kMaxValueLength));
+        const QStringView value = TrimBlanks(line.mid(eq + 1).left(kMaxValueLength));
         try {
-            apply(key, value, int(i));
+            apply(key, value, lines.Line());
         } catch (ConversionError &e) {
             // The message can name the key it stands under.
             e.setKey(keyWord(key).toString());
             throw;
+        }
+    }
+}
+
+char16_t asciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+template <class Lines>
+void readAll(Lines &lines, TColorList *colors, TFontList *fonts, TParList *pars, TSectionLines *sections)
+{
+    const auto note = [sections](QList<int> TSectionLines::*kind, qint32 number, int line) {
+        if (!sections)
+            return;
+        QList<int> &at = sections->*kind;
+        if (at.size() <= number)
+            at.resize(number + 1);
+        at[number] = line;
+    };
+    std::optional<ColorNameIndex> names;
+    if (colors && fonts)
+        names.emplace(*colors);
+    QStringView line;
+    while (lines.Next(line)) {
+        const int headerLine = lines.Line();
+        if (line.size() < 3 || line.front() != u'[' || line.back() != u']')
+            continue;
+        const char16_t kind = asciiUpper(line[1].unicode());
+        if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars)))
+            continue;
+
+        // Messages quote the number as it stands in the file.
+        const QStringView numberText = line.mid(2, line.size() - 3);
+        const std::optional<qint32> parsed = ParseInt(numberText);
+        if (!parsed)
+            throw ConversionError(ConversionError::Kind::Integer, numberText.toString(), headerLine);
+        const qint32 number = *parsed;
+        if (number < 0 || number > kMaxStyleNumber)
+            throw ConversionError(ConversionError::Kind::StyleNumber, numberText.toString(), headerLine);
+
+        if (kind == u'C') {
+            auto rec = std::make_unique<TColorRec>();
+            readBody(lines, [&](Key key, QStringView value, int ln) { applyColorKey(*rec, key, value, ln); });
+            if (names) {
+                if (const TColorRec *old = colors->at(number))
+                    names->remove(old->SName, number);
+                names->add(rec->SName, number);
+            }
+            colors->place(number, std::move(rec));
+            note(&TSectionLines::Colors, number, headerLine);
+        } else if (kind == u'F') {
+            auto rec = std::make_unique<TFontRec>();
+            readBody(lines, [&](Key key, QStringView value, int ln) {
+                applyFontKey(*rec, key, value, colors, names ? &*names : nullptr, ln);
+            });
+            fonts->place(number, std::move(rec));
+            note(&TSectionLines::Fonts, number, headerLine);
+        } else {
+            auto rec = std::make_unique<TParStyle>();
+            rec->SName = QString::number(number);
+            readBody(lines, [&](Key key, QStringView value, int ln) { applyParKey(*rec, key, value, ln); });
+            pars->place(number, std::move(rec));
+            note(&TSectionLines::Pars, number, headerLine);
         }
     }
 }
@@ -175,69 +316,14 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars,
                 TSectionLines *sections)
 {
-    const auto note = [sections](QList<int> TSectionLines::*kind, qint32 number, int line) {
-        if (!sections)
-            return;
-        QList<int> &at = sections->*kind;
-        if (at.size() <= number)
-            at.resize(number + 1);
-        at[number] = line;
-    };
-    std::optional<ColorNameIndex> names;
-    if (colors && fonts)
-        names.emplace(*colors);
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        const QString &line = lines[i];
-        ++i;
-        const int headerLine = int(i);
-        if (line.size() < 2 || line.front() != u'[' || line.back() != u']')
-            continue;
-        const QString inner = AsciiUpper(QStringView(line).mid(1, line.size() - 2));
-        if (inner.isEmpty())
-            continue;
-        const QChar kind = inner.front();
-        if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars)))
-            continue;
+    TListLines source(lines);
+    readAll(source, colors, fonts, pars, sections);
+}
 
-        // Messages quote the number as it stands in the file.
-        const QString numberText = line.mid(2, line.size() - 3);
-        const std::optional<qint32> parsed = ParseInt(numberText);
-        if (!parsed)
-            throw ConversionError(ConversionError::Kind::Integer, numberText, headerLine);
-        const qint32 number = *parsed;
-        if (number < 0 || number > kMaxStyleNumber)
-            throw ConversionError(ConversionError::Kind::StyleNumber, numberText, headerLine);
-
-        if (kind == u'C') {
-            auto rec = std::make_unique<TColorRec>();
-            readBody(lines, i, [&](Key key, QStringView value, int ln) {
-                applyColorKey(*rec, key, value, ln);
-            });
-            if (names) {
-                if (const TColorRec *old = colors->at(number))
-                    names->remove(old->SName, number);
-                names->add(rec->SName, number);
-            }
-            colors->place(number, std::move(rec));
-            note(&TSectionLines::Colors, number, headerLine);
-        } else if (kind == u'F') {
-            auto rec = std::make_unique<TFontRec>();
-            readBody(lines, i, [&](Key key, QStringView value, int ln) {
-                applyFontKey(*rec, key, value, colors, names ? &*names : nullptr, ln);
-            });
-            fonts->place(number, std::move(rec));
-            note(&TSectionLines::Fonts, number, headerLine);
-        } else {
-            auto rec = std::make_unique<TParStyle>();
-            rec->SName = QString::number(number);
-            readBody(lines, i, [&](Key key, QStringView value, int ln) {
-                applyParKey(*rec, key, value, ln);
-            });
-            pars->place(number, std::move(rec));
-            note(&TSectionLines::Pars, number, headerLine);
-        }
-    }
+void ReadStyleText(QStringView text, TColorList *colors, TFontList *fonts, TParList *pars, TSectionLines *sections)
+{
+    TTextLines source(text);
+    readAll(source, colors, fonts, pars, sections);
 }
 
 namespace {
@@ -306,16 +392,15 @@ FontStyleFlags ParseFontStyle(QStringView value)
 
 ParAlign ParseAlign(QStringView value)
 {
-    const QString word = AsciiUpper(value);
-    if (word == u"CENTER")
+    if (AsciiEqualsIgnoreCase(value, u"CENTER"))
         return paCenter;
-    if (word == u"RIGHT")
+    if (AsciiEqualsIgnoreCase(value, u"RIGHT"))
         return paRight;
-    if (word == u"JUSTIFY")
+    if (AsciiEqualsIgnoreCase(value, u"JUSTIFY"))
         return paJustify;
-    if (word == u"FJUSTIFY")
+    if (AsciiEqualsIgnoreCase(value, u"FJUSTIFY"))
         return paFJustify;
-    if (word == u"INLINE")
+    if (AsciiEqualsIgnoreCase(value, u"INLINE"))
         return paInline;
     return paLeft;
 }

@@ -24,6 +24,11 @@ struct TSectionLines {
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars,
                 TSectionLines *sections);
 
+// The same over the whole text at once, its lines read in place (split as
+// SplitLines splits them); what the editor and the tools read.
+void ReadStyleText(QStringView text, TColorList *colors, TFontList *fonts, TParList *pars,
+                   TSectionLines *sections = nullptr);
+
 // The reader's colour syntax. colors is the colour list for font sections
 // (references "C<k>" and style names), null for colour sections.
 // Throws ConversionError (with line) for a malformed or too large C<k>.

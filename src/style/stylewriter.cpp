@@ -1,5 +1,7 @@
 #include "style/stylewriter.h"
 
+#include "base/codec.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -64,8 +66,6 @@ QString line(QLatin1StringView key, std::initializer_list<QStringView> parts)
     return s;
 }
 
-QString line(QLatin1StringView key, QStringView value) { return line(key, {value}); }
-
 template <class Rec>
 qsizetype filledSlots(const StyleList<Rec> *list)
 {
@@ -89,6 +89,25 @@ QString charGapText(double value)
 } // namespace
 
 QString FormatColorHex(ColorValue value) { return Digits::hex(value).view().toString(); }
+
+namespace {
+// The sixteen combinations of the four flags, made once for the writer.
+const std::array<QString, 16> &fontStyleTexts()
+{
+    static const std::array<QString, 16> texts = [] {
+        std::array<QString, 16> all;
+        for (int f = 0; f < 16; ++f)
+            all[size_t(f)] = FormatFontStyle(FontStyleFlags(f));
+        return all;
+    }();
+    return texts;
+}
+
+QStringView fontStyleText(FontStyleFlags flags)
+{
+    return fontStyleTexts()[flags & 15];
+}
+} // namespace
 
 QString FormatFontStyle(FontStyleFlags flags)
 {
@@ -157,11 +176,13 @@ QString FormatCharGap(double value)
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
-void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *fonts, const TParList *pars)
+namespace {
+// The layout of style text, once, for both kinds of output: a sink takes
+// each line as its key and the parts of its value (Line), and the empty line
+// after each section (End).
+template <class Sink>
+void emitStyles(Sink &out, const TColorList *colors, const TFontList *fonts, const TParList *pars)
 {
-    lines.clear();
-    // Four lines per colour style, fourteen per font style, thirteen per paragraph style.
-    lines.reserve(4 * filledSlots(colors) + 14 * filledSlots(fonts) + 13 * filledSlots(pars));
     const auto dec = [](qint64 v) { return Digits::decimal(v); };
     const auto hex = [](ColorValue v) { return Digits::hex(v); };
     if (colors) {
@@ -169,8 +190,10 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
             const TColorRec *rec = colors->at(n);
             if (!rec)
                 continue;
-            lines << line(QLatin1String("[C"), {dec(n).view(), u"]"}) << line(QLatin1String("SNAME="), rec->SName)
-                  << line(QLatin1String("COLOR="), hex(rec->Color).view()) << QString();
+            out.Line(QLatin1String("[C"), {dec(n).view(), u"]"});
+            out.Line(QLatin1String("SNAME="), {rec->SName});
+            out.Line(QLatin1String("COLOR="), {hex(rec->Color).view()});
+            out.End();
         }
     }
     if (fonts) {
@@ -178,17 +201,20 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
             const TFontRec *rec = fonts->at(n);
             if (!rec)
                 continue;
-            lines << line(QLatin1String("[F"), {dec(n).view(), u"]"}) << line(QLatin1String("SNAME="), rec->SName)
-                  << line(QLatin1String("NAME="), rec->Name) << line(QLatin1String("CHARSET="), dec(rec->Charset).view())
-                  << line(QLatin1String("SIZE="), dec(rec->Size).view())
-                  << line(QLatin1String("COLOR="), hex(rec->Color).view())
-                  << line(QLatin1String("REFCOLOR="), hex(rec->RefColor).view())
-                  << line(QLatin1String("STYLE=["), {FormatFontStyle(rec->Style), u"]"})
-                  << line(QLatin1String("REFSTYLE=["), {FormatFontStyle(rec->RefStyle), u"]"})
-                  << line(QLatin1String("BKCOLOR="), hex(rec->BkColor).view())
-                  << line(QLatin1String("SHDWCOLOR="), hex(rec->ShdwColor).view())
-                  << line(QLatin1String("SHDWOFFSX="), dec(rec->ShdwOffsX).view())
-                  << line(QLatin1String("SHDWOFFSY="), dec(rec->ShdwOffsY).view()) << QString();
+            out.Line(QLatin1String("[F"), {dec(n).view(), u"]"});
+            out.Line(QLatin1String("SNAME="), {rec->SName});
+            out.Line(QLatin1String("NAME="), {rec->Name});
+            out.Line(QLatin1String("CHARSET="), {dec(rec->Charset).view()});
+            out.Line(QLatin1String("SIZE="), {dec(rec->Size).view()});
+            out.Line(QLatin1String("COLOR="), {hex(rec->Color).view()});
+            out.Line(QLatin1String("REFCOLOR="), {hex(rec->RefColor).view()});
+            out.Line(QLatin1String("STYLE=["), {fontStyleText(rec->Style), u"]"});
+            out.Line(QLatin1String("REFSTYLE=["), {fontStyleText(rec->RefStyle), u"]"});
+            out.Line(QLatin1String("BKCOLOR="), {hex(rec->BkColor).view()});
+            out.Line(QLatin1String("SHDWCOLOR="), {hex(rec->ShdwColor).view()});
+            out.Line(QLatin1String("SHDWOFFSX="), {dec(rec->ShdwOffsX).view()});
+            out.Line(QLatin1String("SHDWOFFSY="), {dec(rec->ShdwOffsY).view()});
+            out.End();
         }
     }
     if (pars) {
@@ -196,19 +222,143 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
             const TParStyle *rec = pars->at(n);
             if (!rec)
                 continue;
-            lines << line(QLatin1String("[P"), {dec(n).view(), u"]"}) << line(QLatin1String("SNAME="), rec->SName)
-                  << line(QLatin1String("FONT="), dec(rec->Font).view())
-                  << line(QLatin1String("ALIGN="), alignWord(rec->Align))
-                  << line(QLatin1String("LINEGAP="), dec(rec->LineGap).view())
-                  << line(QLatin1String("CHARGAP="), charGapText(rec->CharGap))
-                  << line(QLatin1String("SPBEFORE="), dec(rec->SpBefore).view())
-                  << line(QLatin1String("SPAFTER="), dec(rec->SpAfter).view())
-                  << line(QLatin1String("MARGLEFT="), dec(rec->MargLeft).view())
-                  << line(QLatin1String("MARGRIGHT="), dec(rec->MargRight).view())
-                  << line(QLatin1String("FIRSTLEFT="), dec(rec->FirstLeft).view())
-                  << line(QLatin1String("TABL="), rec->Tabs) << QString();
+            out.Line(QLatin1String("[P"), {dec(n).view(), u"]"});
+            out.Line(QLatin1String("SNAME="), {rec->SName});
+            out.Line(QLatin1String("FONT="), {dec(rec->Font).view()});
+            out.Line(QLatin1String("ALIGN="), {alignWord(rec->Align)});
+            out.Line(QLatin1String("LINEGAP="), {dec(rec->LineGap).view()});
+            out.Line(QLatin1String("CHARGAP="), {charGapText(rec->CharGap)});
+            out.Line(QLatin1String("SPBEFORE="), {dec(rec->SpBefore).view()});
+            out.Line(QLatin1String("SPAFTER="), {dec(rec->SpAfter).view()});
+            out.Line(QLatin1String("MARGLEFT="), {dec(rec->MargLeft).view()});
+            out.Line(QLatin1String("MARGRIGHT="), {dec(rec->MargRight).view()});
+            out.Line(QLatin1String("FIRSTLEFT="), {dec(rec->FirstLeft).view()});
+            out.Line(QLatin1String("TABL="), {rec->Tabs});
+            out.End();
         }
     }
+}
+
+// One QString a line.
+struct LineSink {
+    QStringList &lines;
+    void Line(QLatin1StringView key, std::initializer_list<QStringView> parts) { lines << line(key, parts); }
+    void End() { lines << QString(); }
+};
+
+// One text, every line followed by CR LF, written into a buffer sized ahead
+// for the longest text the records can give, so that it never grows.
+struct TextSink {
+    char16_t *out;
+    void Line(QLatin1StringView key, std::initializer_list<QStringView> parts)
+    {
+        for (char c : key)
+            *out++ = char16_t(uchar(c));
+        for (QStringView part : parts)
+            out = std::copy(part.utf16(), part.utf16() + part.size(), out);
+        End();
+    }
+    void End()
+    {
+        *out++ = u'\r';
+        *out++ = u'\n';
+    }
+};
+
+// Lines gathered into a piece of text, each piece encoded onto the bytes.
+struct ChunkSink {
+    static constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray &bytes;
+    QString piece = QString(kPiece, Qt::Uninitialized);
+    qsizetype used = 0;
+    bool failed = false;
+
+    // Room for n more characters in the piece.
+    char16_t *Room(qsizetype n)
+    {
+        if (used + n > piece.size()) {
+            Flush();
+            if (n > piece.size())
+                piece.resize(n);
+        }
+        char16_t *at = reinterpret_cast<char16_t *>(piece.data()) + used;
+        used += n;
+        return at;
+    }
+    void Line(QLatin1StringView key, std::initializer_list<QStringView> parts)
+    {
+        qsizetype n = key.size() + 2;
+        for (QStringView part : parts)
+            n += part.size();
+        TextSink line{Room(n)};
+        line.Line(key, parts);
+    }
+    void End()
+    {
+        TextSink line{Room(2)};
+        line.End();
+    }
+    void Flush()
+    {
+        if (!failed && used > 0) {
+            if (const std::optional<QByteArray> encoded = EncodeCp1250(QStringView(piece).first(used)))
+                bytes.append(*encoded);
+            else
+                failed = true;
+        }
+        used = 0;
+    }
+};
+
+// The most characters a record can take besides its texts: the keys, the
+// longest numbers and words, the line ends.
+constexpr qsizetype kColorFixed = 40, kFontFixed = 280, kParFixed = 280;
+
+qsizetype longestText(const TColorList *colors, const TFontList *fonts, const TParList *pars)
+{
+    qsizetype size = 0;
+    for (int n = 0; colors && n < colors->count(); ++n)
+        if (const TColorRec *rec = colors->at(n))
+            size += kColorFixed + rec->SName.size();
+    for (int n = 0; fonts && n < fonts->count(); ++n)
+        if (const TFontRec *rec = fonts->at(n))
+            size += kFontFixed + rec->SName.size() + rec->Name.size();
+    for (int n = 0; pars && n < pars->count(); ++n)
+        if (const TParStyle *rec = pars->at(n))
+            size += kParFixed + rec->SName.size() + rec->Tabs.size();
+    return size;
+}
+} // namespace
+
+void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *fonts, const TParList *pars)
+{
+    lines.clear();
+    // Four lines per colour style, fourteen per font style, thirteen per paragraph style.
+    lines.reserve(4 * filledSlots(colors) + 14 * filledSlots(fonts) + 13 * filledSlots(pars));
+    LineSink sink{lines};
+    emitStyles(sink, colors, fonts, pars);
+}
+
+QString WriteStyleText(const TColorList *colors, const TFontList *fonts, const TParList *pars)
+{
+    QString text(longestText(colors, fonts, pars), Qt::Uninitialized);
+    char16_t *const start = reinterpret_cast<char16_t *>(text.data());
+    TextSink sink{start};
+    emitStyles(sink, colors, fonts, pars);
+    text.truncate(sink.out - start);
+    return text;
+}
+
+std::optional<QByteArray> WriteStyleBytes(const TColorList *colors, const TFontList *fonts, const TParList *pars)
+{
+    QByteArray bytes;
+    bytes.reserve(longestText(colors, fonts, pars));
+    ChunkSink sink{bytes};
+    emitStyles(sink, colors, fonts, pars);
+    sink.Flush();
+    if (sink.failed)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace sorvak

@@ -3,7 +3,9 @@
 // one fixed notation per field.
 #include "style/stylerecords.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <optional>
 
 namespace sorvak {
 
@@ -11,6 +13,15 @@ namespace sorvak {
 // styles, then paragraph styles, filled slots in ascending order, each as its
 // header, its key lines and one empty line. A null list contributes nothing.
 void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *fonts, const TParList *pars);
+
+// The same as one text, every line followed by CR LF (JoinLines of the
+// lines WriteStyles gives).
+QString WriteStyleText(const TColorList *colors, const TFontList *fonts, const TParList *pars);
+
+// The same text in the code page of style files, or nothing when a text of
+// the records holds a character the code page lacks. Made in pieces of
+// about 64 KiB, so that the whole text is never held twice.
+std::optional<QByteArray> WriteStyleBytes(const TColorList *colors, const TFontList *fonts, const TParList *pars);
 
 // "$" and the 32-bit pattern in upper-case hexadecimal without leading zeros.
 QString FormatColorHex(ColorValue value);

@@ -6,6 +6,8 @@
 
 #include "qtprinters.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -158,6 +160,33 @@ TEST(Codec, unencodableCharacters_refusedNotReplaced)
     EXPECT_TRUE(Cp1250CanEncode(QChar(u'\u20ac')));
     EXPECT_FALSE(Cp1250CanEncode(QChar(u'\u00f1')));
     EXPECT_FALSE(Cp1250CanEncode(QChar(0xD800)));
+}
+
+// The codec's tables give what the toolkit's own codec gives, for every
+// byte and for every character of the BMP, alone and inside longer text
+// (the fast way for ASCII runs and the block scan for high bytes).
+TEST(Codec, agreesWithToolkitCodecForEveryByteAndCharacter)
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    for (int shift = 0; shift < 9; ++shift) {
+        const QByteArray text = QByteArray(shift, 'x') + bytes + bytes.left(shift);
+        QStringDecoder decoder("windows-1250");
+        EXPECT_EQ(DecodeCp1250(text), decoder.decode(text)) << shift;
+    }
+    for (int c = 0; c < 0x10000; ++c) {
+        if (QChar::isSurrogate(char32_t(c)))
+            continue;
+        const QChar ch{char16_t(c)};
+        QStringEncoder encoder("windows-1250");
+        const QByteArray expected = encoder.encode(QStringView(&ch, 1));
+        const std::optional<QByteArray> got = EncodeCp1250(QString(u'a') + ch + u'b');
+        if (encoder.hasError())
+            EXPECT_FALSE(got) << c;
+        else
+            EXPECT_EQ(got, "a" + expected + "b") << c;
+    }
 }
 
 class TextFileTest : public ::testing::Test

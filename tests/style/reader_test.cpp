@@ -1,5 +1,6 @@
 #include "base/lines.h"
 #include "style/stylereader.h"
+#include "style/stylewriter.h"
 
 #include "qtprinters.h"
 
@@ -12,22 +13,55 @@
 namespace sorvak {
 
 namespace {
+QStringList written(const StyleLists &lists)
+{
+    QStringList lines;
+    WriteStyles(lines, &lists.ColorList, &lists.FontList, &lists.ParList);
+    return lines;
+}
+
+// Reads into lists and returns the error, if any; the lists keep what was
+// read. Every text is read twice, from its lines and in place: both ways
+// must give the same styles, section lines and error.
+std::optional<ConversionError> readInto(StyleLists &lists, const QString &text)
+{
+    StyleLists inPlace;
+    const auto copy = [](const auto &from, auto &to) {
+        for (int n = 0; n < from.count(); ++n)
+            if (const auto *rec = from.at(n))
+                to.place(n, std::make_unique<std::remove_cvref_t<decltype(*rec)>>(*rec));
+    };
+    copy(lists.ColorList, inPlace.ColorList);
+    copy(lists.FontList, inPlace.FontList);
+    copy(lists.ParList, inPlace.ParList);
+    TSectionLines fromLines, fromText;
+    std::optional<ConversionError> error, textError;
+    try {
+        ReadStyles(SplitLines(text), &lists.ColorList, &lists.FontList, &lists.ParList, &fromLines);
+    } catch (const ConversionError &e) {
+        error = e;
+    }
+    try {
+        ReadStyleText(text, &inPlace.ColorList, &inPlace.FontList, &inPlace.ParList, &fromText);
+    } catch (const ConversionError &e) {
+        textError = e;
+    }
+    EXPECT_EQ(written(inPlace), written(lists)) << "read in place, the styles differ";
+    EXPECT_EQ(fromText.Colors, fromLines.Colors);
+    EXPECT_EQ(fromText.Fonts, fromLines.Fonts);
+    EXPECT_EQ(fromText.Pars, fromLines.Pars);
+    EXPECT_EQ(textError.has_value(), error.has_value());
+    if (error && textError) {
+        EXPECT_EQ(textError->fullMessage(), error->fullMessage());
+    }
+    return error;
+}
+
 StyleLists read(const QString &text)
 {
     StyleLists lists;
-    ReadStyles(SplitLines(text), &lists.ColorList, &lists.FontList, &lists.ParList);
+    readInto(lists, text);
     return lists;
-}
-
-// Reads into lists and returns the error, if any; the lists keep what was read.
-std::optional<ConversionError> readInto(StyleLists &lists, const QString &text)
-{
-    try {
-        ReadStyles(SplitLines(text), &lists.ColorList, &lists.FontList, &lists.ParList);
-    } catch (const ConversionError &e) {
-        return e;
-    }
-    return std::nullopt;
 }
 
 int filled(const auto &list)

@@ -1,3 +1,4 @@
+#include "base/codec.h"
 #include "base/lines.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
@@ -223,6 +224,29 @@ TEST(WriteStyles, roundTrip_givesSameStylesAndSameText)
     QStringList expected = first;
     expected[expected.lastIndexOf("ALIGN=")] = "ALIGN=LEFT";
     EXPECT_EQ(write(again), expected);
+}
+
+// The text and the bytes are the lines joined with CR LF, for a text
+// longer than one of the writer's pieces (64 KiB) and with lines longer
+// than a piece; a name the code page lacks gives no bytes at all.
+TEST(WriteStyleText, equalsJoinedLines_bytesAcrossPieces_unencodableRefused)
+{
+    StyleLists lists;
+    for (int n = 0; n < 3000; ++n) {
+        add(lists.ColorList, n).SName = QStringLiteral("Szín %1").arg(n);
+        add(lists.FontList, n).Name = QStringLiteral("Arial");
+        add(lists.ParList, n).Tabs = QStringLiteral("10,20");
+    }
+    add(lists.FontList, 3000).SName = QString(70000, u'ő');
+    const QString joined = JoinLines(write(lists));
+    ASSERT_GT(joined.size(), 3 * 65536);
+    EXPECT_EQ(WriteStyleText(&lists.ColorList, &lists.FontList, &lists.ParList), joined);
+    EXPECT_EQ(WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList), EncodeCp1250(joined));
+    EXPECT_EQ(WriteStyleText(nullptr, nullptr, nullptr), QString());
+    EXPECT_EQ(WriteStyleBytes(nullptr, nullptr, nullptr), QByteArray());
+
+    add(lists.ParList, 3001).SName = QString::fromUtf8("\u4e00");
+    EXPECT_FALSE(WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList));
 }
 
 } // namespace sorvak

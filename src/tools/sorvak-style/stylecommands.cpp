@@ -117,7 +117,7 @@ std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &
 bool readLists(const Source &source, StyleLists &lists, QIODevice &err, TSectionLines *sections = nullptr)
 {
     try {
-        ReadStyles(SplitLines(source.text), &lists.ColorList, &lists.FontList, &lists.ParList, sections);
+        ReadStyleText(source.text, &lists.ColorList, &lists.FontList, &lists.ParList, sections);
     } catch (const ConversionError &e) {
         const QString key = e.key().isEmpty() ? QString() : e.key() + QStringLiteral(": ");
         print(err, QStringLiteral("%1:%2: %3%4\n").arg(source.name).arg(e.line()).arg(key, e.message()));
@@ -171,13 +171,13 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     if (inPlace && file == u"-")
         return usageError(err, cmd, QStringLiteral("-i needs a file to rewrite"));
 
-    const auto source = readSource(file, in, err);
+    auto source = readSource(file, in, err);
     StyleLists lists;
     if (!source || !readLists(*source, lists, err))
         return kExitFailed;
-    QStringList lines;
-    WriteStyles(lines, &lists.ColorList, &lists.FontList, &lists.ParList);
-    const auto bytes = EncodeCp1250(JoinLines(lines));
+    // The records hold all that is written; the text goes before the bytes come.
+    source->text = QString();
+    const auto bytes = WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList);
     if (!bytes) { // cannot happen for text decoded from the code page, but never write it half
         print(err, QStringLiteral("%1: the text holds characters outside the Windows-1250 code page\n").arg(source->name));
         return kExitFailed;

@@ -1,0 +1,79 @@
+// One page switch of the real editor window, from the font page to the
+// colour page or the paragraph page and back, until every repaint it asked
+// for is done. Baseline: the same switch on an empty QTabWidget of the
+// window's size with three empty pages.
+//   pageswitch_bench STYLEFILE [STEPS]
+#include "benchclock.h"
+#include "benchresult.h"
+
+#include "editor/styleeditor.h"
+#include "lang/langtable.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace sorvak;
+
+namespace {
+// The switch and whatever it left for later, painted.
+double SwitchUs(QTabWidget *tabs, int index)
+{
+    const std::int64_t t0 = MonotonicNs();
+    tabs->setCurrentIndex(index);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return double(MonotonicNs() - t0) / 1e3;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s STYLEFILE [STEPS]\n", argv[0]);
+        return 2;
+    }
+    const int steps = argc > 2 ? std::atoi(argv[2]) : 1000;
+    InitLanguage(QCoreApplication::applicationFilePath());
+    TFormStyleEditor editor({QCoreApplication::applicationFilePath(), {QString::fromLocal8Bit(argv[1])}});
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        return 1;
+    editor.move(0, 0);
+
+    QTabWidget empty;
+    for (const char *caption : {"Színek", "Betűtípusok", "Bekezdések"})
+        empty.addTab(new QWidget, QString::fromUtf8(caption));
+    empty.resize(editor.PageControl1->size());
+    empty.move(editor.width() + 20, 0);
+    empty.show();
+    if (!QTest::qWaitForWindowExposed(&empty))
+        return 1;
+    QTest::qWait(200);
+
+    // Font page to colour page and back, then to the paragraph page and back.
+    const int order[4] = {0, 1, 2, 1};
+    std::vector<double> step, baseline;
+    for (int i = 0; i < steps + 40; ++i) {
+        const int page = order[i % 4];
+        const double s = SwitchUs(editor.PageControl1, page);
+        const double b = SwitchUs(&empty, page);
+        if (editor.PageControl1->currentIndex() != page) {
+            std::fprintf(stderr, "the editor did not switch to page %d\n", page);
+            return 1;
+        }
+        if (i >= 40) { // the first ones build and warm up
+            step.push_back(s);
+            baseline.push_back(b);
+        }
+        if (i % 20 == 0)
+            QCoreApplication::processEvents();
+    }
+    std::printf("page switch, median of %d: %.1f us; empty tab widget: %.1f us\n", steps, Median(step),
+                Median(baseline));
+    PrintResult("page switch", Median(step), Median(baseline), "us", 1.5);
+    return 0;
+}
