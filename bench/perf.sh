@@ -3,18 +3,22 @@
 # run on a private X server (Xvfb, the real xcb platform). Not a test.
 #   bench/perf.sh [BUILD_DIR]     (default: build-bench, configured and built
 #                                  as Release with -DSORVAK_BENCH=ON)
-# RUNS=15 start-ups of each program, STEPS=3000 drag and pipette steps.
+# RUNS=15 start-ups of each program (PAUSE=300 ms between two starts),
+# STEPS=3000 drag and pipette steps, IO_RUNS=7 reading and writing rounds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 runs=${RUNS:-15}
 steps=${STEPS:-3000}
+pause=${PAUSE:-300}
+io_runs=${IO_RUNS:-7}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVAK_BENCH=ON >/dev/null
 fi
 cmake --build "$build" --target sorvak_startup_runner sorvak_bare_window sorvak_text_window \
-  sorvak_editor_startup sorvak_dragstep_bench sorvak_pipette_bench >/dev/null
+  sorvak_colordialog_window sorvak_editor_startup sorvak_dragstep_bench sorvak_pipette_bench \
+  sorvak_pageswitch_bench sorvak_io_bench sorvak_peak_rss sorvak-style >/dev/null
 
 # A realistic file in file mode, empty settings (no language setting, so the
 # built-in texts), the runtime files in a private folder.
@@ -38,26 +42,44 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
 b="$build/bench"
 "$root/tests/xvfb-run.sh" bash -c '
   set -e
-  b=$1 sty=$2 runs=$3 steps=$4 large=$5
+  b=$1 sty=$2 runs=$3 steps=$4 large=$5 pause=$6
+  # A desktop always has clients of its X server (the window manager, the
+  # panel); without one the server starts afresh whenever a measured
+  # program leaves, and the next start waits for it.
+  xprop -root -spy >/dev/null 2>&1 &
+  sleep 0.3
+  r="$b/sorvak_startup_runner --pause $pause"
   echo "== start-up and peak memory: the editor on $sty against a bare 440 x 300 window, $runs runs each"
-  "$b/sorvak_startup_runner" "$runs" "$b/sorvak_editor_startup" "$sty" --- "$b/sorvak_bare_window"
+  $r --name "example file / bare window:" --goal 1.6 --rss-goal 1.25 "$runs" "$b/sorvak_editor_startup" "$sty" --- \
+    "$b/sorvak_bare_window"
+  echo "== start-up: the editor on $sty against Qt'"'"'s QColorDialog alone, $runs runs each"
+  $r --name "example file / QColorDialog:" --goal 0.85 "$runs" "$b/sorvak_editor_startup" "$sty" --- \
+    "$b/sorvak_colordialog_window"
   echo "== start-up: the editor on the largest file against the editor on $sty, $runs runs each"
-  "$b/sorvak_startup_runner" --name "largest file:" "$runs" "$b/sorvak_editor_startup" "$large" --- \
+  $r --name "largest file / example file:" "$runs" "$b/sorvak_editor_startup" "$large" --- \
     "$b/sorvak_editor_startup" "$sty"
   echo "== for comparison: the same bare window showing one line of text"
-  "$b/sorvak_startup_runner" --info "$runs" "$b/sorvak_text_window" --- "$b/sorvak_bare_window"
+  $r --info "$runs" "$b/sorvak_text_window" --- "$b/sorvak_bare_window"
+  echo "== page switch of the editor against an empty QTabWidget"
+  "$b/sorvak_pageswitch_bench" "$sty" "$steps"
   echo "== colour-field drag step on the font page"
   "$b/sorvak_dragstep_bench" "$sty" "$steps"
   echo "== pipette step"
   "$b/sorvak_pipette_bench" "$steps"
-' perf "$b" "$work/example.sty" "$runs" "$steps" "$work/largest.sty" | tee "$work/out.txt"
+' perf "$b" "$work/example.sty" "$runs" "$steps" "$work/largest.sty" "$pause" | tee "$work/out.txt"
+echo "== reading and writing style text in-process, $io_runs rounds"
+"$b/sorvak_io_bench" "$io_runs" --save "$work/16mib.sty" | tee -a "$work/out.txt"
+echo "== peak memory of sorvak-style format on 16 MiB of text"
+"$b/sorvak_peak_rss" "format: peak memory per byte of text" 4 "$work/16mib.sty" --- \
+  "$build/src/tools/sorvak-style/sorvak-style" format "$work/16mib.sty" | tee -a "$work/out.txt"
 
 echo
 echo "== summary"
 awk -F'|' '
-  BEGIN { printf "%-40s %12s %12s %7s %6s  %s\n", "figure", "value", "baseline", "ratio", "goal", "" }
+  BEGIN { printf "%-56s %14s %14s %7s %8s  %s\n", "figure", "value", "baseline", "ratio", "goal", "" }
   $1 == "RESULT" {
     ratio = $4 > 0 ? $3 / $4 : 0
-    printf "%-40s %9.2f %-2s %9.2f %-2s %6.2fx %5.2fx  %s\n", $2, $3, $5, $4, $5, ratio, $6,
-           ratio <= $6 ? "met" : "missed"
+    high = $7 == "high"
+    printf "%-56s %9.2f %-4s %9.2f %-4s %6.2fx %s%5.2fx  %s\n", $2, $3, $5, $4, $5, ratio, high ? ">=" : "<=", $6,
+           (high ? ratio >= $6 : ratio <= $6) ? "met" : "missed"
   }' "$work/out.txt"

@@ -1,8 +1,15 @@
 // Starts two programs in turn, RUNS times each (after one unmeasured start of
 // each, so that both find the files in the cache), and compares them:
-//   startup_runner [--info | --name LABEL] RUNS PROGRAM [ARG...] --- BASELINE [ARG...]
-// (--info: the medians only, no summary lines; --name LABEL: the start-up
-// summary line only, its figure called "LABEL start-up to first paint".)
+//   startup_runner [--info] [--name LABEL] [--pause MS] [--goal RATIO] [--rss-goal RATIO]
+//                  RUNS PROGRAM [ARG...] --- BASELINE [ARG...]
+// (--info: the medians only, no summary lines; --name LABEL: the summary
+// figures called "LABEL start-up to first paint" and "LABEL peak memory";
+// --goal: the start-up ratio asked for, 1.3 by default; --rss-goal: the
+// memory ratio asked for, whose summary line is left out without it.)
+// Between two starts the runner waits MS milliseconds (300 by default): the
+// X server and the system settle after a program ends (the server frees its
+// resources, the kernel its pages), and a start the moment the previous one
+// exits would be slowed by that work, or sped by what is still warm.
 // Each program prints "firstpaint_ns N" (CLOCK_MONOTONIC) at its first paint;
 // its start-up is that minus the clock read just before posix_spawn. Its
 // peak memory is the ru_maxrss that wait4 reports.
@@ -79,14 +86,34 @@ RunResult RunOnce(const std::vector<char *> &argv)
 
 int main(int argc, char **argv)
 {
-    const bool info = argc > 1 && std::strcmp(argv[1], "--info") == 0;
-    const char *name = argc > 2 && std::strcmp(argv[1], "--name") == 0 ? argv[2] : nullptr;
-    const int first = info ? 2 : name ? 3 : 1;
-    if (argc < first + 4) {
-        std::fprintf(stderr, "usage: %s [--info | --name LABEL] RUNS PROGRAM [ARG...] --- BASELINE [ARG...]\n",
+    bool info = false;
+    const char *name = nullptr;
+    int pauseMs = 300;
+    double goal = 1.3;
+    double rssGoal = 0;
+    int first = 1;
+    for (; first + 1 < argc; ++first) {
+        if (std::strcmp(argv[first], "--info") == 0)
+            info = true;
+        else if (std::strcmp(argv[first], "--name") == 0)
+            name = argv[++first];
+        else if (std::strcmp(argv[first], "--pause") == 0)
+            pauseMs = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--goal") == 0)
+            goal = std::atof(argv[++first]);
+        else if (std::strcmp(argv[first], "--rss-goal") == 0)
+            rssGoal = std::atof(argv[++first]);
+        else
+            break;
+    }
+    if (argc < first + 4 || pauseMs < 0) {
+        std::fprintf(stderr,
+                     "usage: %s [--info] [--name LABEL] [--pause MS] [--goal RATIO] [--rss-goal RATIO] RUNS "
+                     "PROGRAM [ARG...] --- BASELINE [ARG...]\n",
                      argv[0]);
         return 2;
     }
+    const auto settle = [pauseMs] { usleep(useconds_t(pauseMs) * 1000); };
     const int runs = std::atoi(argv[first]);
     std::vector<char *> program, baseline;
     std::vector<char *> *into = &program;
@@ -103,12 +130,17 @@ int main(int argc, char **argv)
     program.push_back(nullptr);
     baseline.push_back(nullptr);
 
-    if (!RunOnce(program).ok || !RunOnce(baseline).ok)
+    if (!RunOnce(program).ok)
+        return 1;
+    settle();
+    if (!RunOnce(baseline).ok)
         return 1;
     std::vector<double> tP, tB, mP, mB;
     for (int i = 0; i < runs; ++i) {
         // Alternating, so that a slow phase of the machine hits both alike.
+        settle();
         const RunResult p = RunOnce(program);
+        settle();
         const RunResult b = RunOnce(baseline);
         if (!p.ok || !b.ok)
             return 1;
@@ -126,11 +158,9 @@ int main(int argc, char **argv)
                 baseline[0], Median(mB), Median(mP) / Median(mB));
     if (info)
         return 0;
-    if (name) {
-        PrintResult((std::string(name) + " start-up to first paint").c_str(), Median(tP), Median(tB), "ms", 1.3);
-        return 0;
-    }
-    PrintResult("start-up to first paint", Median(tP), Median(tB), "ms", 1.3);
-    PrintResult("peak memory (RSS)", Median(mP) / 1024, Median(mB) / 1024, "MiB", 1.25);
+    const std::string label = name ? std::string(name) + " " : std::string();
+    PrintResult((label + "start-up to first paint").c_str(), Median(tP), Median(tB), "ms", goal);
+    if (rssGoal > 0)
+        PrintResult((label + "peak memory (RSS)").c_str(), Median(mP) / 1024, Median(mB) / 1024, "MiB", rssGoal);
     return 0;
 }

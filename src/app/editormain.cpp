@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QIcon>
 #include <cstdio>
 #include <xcb/xcb.h>
@@ -34,24 +35,79 @@ void PrintTo(std::FILE *stream, const QString &text)
 
 // Whether Qt will find a screen to show the window on. Platforms other than
 // X11 and Wayland (offscreen, vnc, ...) are Qt's to judge; X11 is asked for
-// a connection, which Qt would otherwise end the program on failing.
-bool DisplayReachable(const QStringList &arguments)
+// a connection, which Qt would otherwise end the program on failing. The
+// connection stays open until the application has its own: were it the X
+// server's only client, closing it would make the server start afresh,
+// and the application would wait for that.
+class TDisplayProbe
 {
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (const qsizetype i = arguments.indexOf(QStringLiteral("-platform")); i >= 0 && i + 1 < arguments.size())
-        platform = arguments[i + 1];
-    const bool wantsX11 = platform.startsWith(QLatin1String("xcb"));
-    if (!platform.isEmpty() && !wantsX11 && !platform.startsWith(QLatin1String("wayland")))
-        return true;
-    if (!wantsX11 && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return reachable;
+public:
+    explicit TDisplayProbe(const QStringList &arguments)
+    {
+        QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+        if (const qsizetype i = arguments.indexOf(QStringLiteral("-platform")); i >= 0 && i + 1 < arguments.size())
+            platform = arguments[i + 1];
+        const bool wantsX11 = platform.startsWith(QLatin1String("xcb"));
+        if ((!platform.isEmpty() && !wantsX11 && !platform.startsWith(QLatin1String("wayland")))
+            || (!wantsX11 && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
+            FReachable = true;
+            return;
+        }
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+        FConnection = xcb_connect(nullptr, nullptr);
+        FReachable = !xcb_connection_has_error(FConnection);
+    }
+    ~TDisplayProbe() { Close(); }
+    TDisplayProbe(const TDisplayProbe &) = delete;
+    TDisplayProbe &operator=(const TDisplayProbe &) = delete;
+
+    bool Reachable() const { return FReachable; }
+    void Close()
+    {
+        if (FConnection)
+            xcb_disconnect(FConnection);
+        FConnection = nullptr;
+    }
+
+private:
+    xcb_connection_t *FConnection = nullptr;
+    bool FReachable = false;
+};
 }
+
+namespace {
+// The window icon: the icon theme's, else the bundled picture. Looking it up
+// in the theme (its index files) and decoding the picture (which makes the
+// toolkit list its image-format plugins) would take a fifth of the start,
+// so it is set once the window has been painted for the first time.
+class TIconAfterFirstPaint : public QObject
+{
+public:
+    explicit TIconAfterFirstPaint(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QGuiApplication::setWindowIcon(QIcon::fromTheme(
+                        QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void SetIconAfterFirstPaint(QWidget &window)
+{
+    new TIconAfterFirstPaint(window);
 }
 
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
@@ -74,7 +130,8 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         PrintTo(stdout, VersionLine(QLatin1String(kProgram)));
         return 0;
     }
-    if (!DisplayReachable(arguments)) {
+    TDisplayProbe display(arguments);
+    if (!display.Reachable()) {
         PrintTo(stderr, QStringLiteral("%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
                                        "reaches a running display server)\n")
                             .arg(QLatin1String(kProgram)));
@@ -84,11 +141,10 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     // A file size limit fails a save with a message instead of ending the editor.
     IgnoreFileSizeSignal();
     TEditorApplication app(argc, argv);
+    display.Close();
     InitEditorResources();
     // Docks and task bars find the program's desktop entry and icon.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgram));
-    QGuiApplication::setWindowIcon(
-        QIcon::fromTheme(QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
     // The texts of every window come from the language table.
     InitLanguage(QCoreApplication::applicationFilePath());
     int exitCode = 0;
@@ -96,6 +152,7 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         TFormStyleEditor window({QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)});
         if (beforeShow)
             beforeShow(window);
+        SetIconAfterFirstPaint(window);
         window.show();
         exitCode = app.exec();
     } catch (const TStartupError &e) {

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace sorvak {
 
+// Gives the application its window icon once the window has had its first
+// paint (the theme lookup and the picture's decoding come after the window).
+void SetIconAfterFirstPaint(QWidget &window);
+
 // beforeShow, when given, sees the built window just before it is shown.
 // Returns the program's exit code.
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow = {});
