@@ -21,6 +21,8 @@ cp1250 \
 start_bg editor "$SORVAK_EDITOR" "$style"
 editor=$BG_PID
 wait_window "^Stílus szerkesztő - \[$style\]\$" "$editor"
+# The window icon comes just after the first paint.
+wait_for "the window icon" bash -c "xprop -id $WIN _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
 # The window opens on the font page, style 0.
 wait_for "the font page" page_is font
 shot start
