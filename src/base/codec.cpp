@@ -1,6 +1,5 @@
 #include "base/codec.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
 #include <cstring>
@@ -13,68 +12,42 @@ constexpr const char *kCodePage = "windows-1250";
 // Every non-ASCII character of the code page lies below this.
 constexpr char16_t kTableEnd = 0x2200;
 
-// The code page as two tables, taken from the toolkit's own codec: a
-// single-byte code page maps byte by byte, so the tables give exactly what
-// the codec gives, without its set-up for every call. The encoding table is
-// made on the first encoding (start-up only decodes). Characters whose way
-// back the codec does not confirm are left out of it; a text holding one
-// goes through the codec itself.
-struct DecodeTable {
-    bool valid = false;
-    // Whether the bytes below 0x80 are ASCII, as the code page has them.
-    bool asciiSame = false;
-    std::array<char16_t, 256> toUnicode{};
-
-    DecodeTable()
-    {
-        std::array<char, 256> all;
-        for (int b = 0; b < 256; ++b)
-            all[size_t(b)] = char(b);
-        QStringDecoder decoder(kCodePage);
-        const QString chars = decoder.decode(QByteArrayView(all.data(), 256));
-        if (decoder.hasError() || chars.size() != 256)
-            return;
-        asciiSame = true;
-        for (int b = 0; b < 256; ++b) {
-            toUnicode[size_t(b)] = chars[b].unicode();
-            asciiSame = asciiSame && (b >= 0x80 || toUnicode[size_t(b)] == b);
-        }
-        valid = true;
-    }
+// The code page's upper half, byte 0x80 onwards; the lower half is ASCII.
+// The five bytes the code page leaves undefined stand for the C1 controls of
+// the same number, as the toolkit's codec reads them (a test holds the table
+// to that codec for every byte and every character). Reading through the
+// table needs no converter at start-up, and neither way pays the codec's
+// set-up for every call. A text with a character outside the table is
+// encoded by the codec itself, which has the last word on what it refuses.
+constexpr char16_t kUpperHalf[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-const DecodeTable &Decoding()
-{
-    static const DecodeTable table;
-    return table;
-}
-
 struct EncodeTable {
-    bool valid = false;
-    bool asciiSame = false;
     // Character -> byte + 1; 0 for none.
     std::array<quint16, kTableEnd> toByte{};
 
     EncodeTable()
     {
-        const DecodeTable &d = Decoding();
-        if (!d.valid)
-            return;
-        // Each character alone, as encoding the whole row would hide which
-        // one the codec refuses.
-        for (int b = 0; b < 256; ++b) {
-            const char16_t c = d.toUnicode[size_t(b)];
-            if (c >= kTableEnd || QChar::isSurrogate(c) || toByte[c] != 0)
-                continue;
-            QStringEncoder encoder(kCodePage);
-            const QByteArray back = encoder.encode(QStringView(&c, 1));
-            if (!encoder.hasError() && back.size() == 1 && uchar(back[0]) == b)
-                toByte[c] = quint16(b + 1);
-        }
-        asciiSame = d.asciiSame;
-        for (char16_t c = 0; c < 0x80 && asciiSame; ++c)
-            asciiSame = toByte[c] == c + 1;
-        valid = true;
+        for (char16_t c = 0; c < 0x80; ++c)
+            toByte[c] = quint16(c + 1);
+        for (int b = 0x80; b < 0x100; ++b)
+            toByte[kUpperHalf[b - 0x80]] = quint16(b + 1);
     }
 };
 
@@ -98,18 +71,6 @@ std::optional<QByteArray> EncodeWithCodec(QStringView text)
 
 QString DecodeCp1250(QByteArrayView bytes)
 {
-    const DecodeTable &t = Decoding();
-    if (!t.valid) {
-        QStringDecoder decoder(kCodePage);
-        return decoder.decode(bytes);
-    }
-    if (!t.asciiSame) {
-        QString text(bytes.size(), Qt::Uninitialized);
-        char16_t *out = reinterpret_cast<char16_t *>(text.data());
-        for (const char b : bytes)
-            *out++ = t.toUnicode[uchar(b)];
-        return text;
-    }
     // Style text is nearly all ASCII: the toolkit widens every byte at
     // once, and only the bytes from 0x80 up are looked up, found eight at a
     // time.
@@ -125,24 +86,24 @@ QString DecodeCp1250(QByteArrayView bytes)
             continue;
         for (qsizetype k = i; k < i + 8; ++k)
             if (in[k] >= 0x80)
-                out[k] = t.toUnicode[in[k]];
+                out[k] = kUpperHalf[in[k] - 0x80];
     }
     for (; i < n; ++i)
         if (in[i] >= 0x80)
-            out[i] = t.toUnicode[in[i]];
+            out[i] = kUpperHalf[in[i] - 0x80];
     return text;
 }
 
 std::optional<QByteArray> EncodeCp1250(QStringView text)
 {
     const EncodeTable &t = Encoding();
-    QByteArray bytes(t.valid ? text.size() : 0, Qt::Uninitialized);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     const char16_t *in = text.utf16();
-    const char16_t *const end = in + (t.valid ? text.size() : 0);
+    const char16_t *const end = in + text.size();
     for (; in != end; ++in) {
         const char16_t c = *in;
-        if (c < 0x80 && t.asciiSame) {
+        if (c < 0x80) {
             *out++ = char(c);
             continue;
         }
@@ -151,7 +112,7 @@ std::optional<QByteArray> EncodeCp1250(QStringView text)
             break;
         *out++ = char(b - 1);
     }
-    if (t.valid && in == end)
+    if (in == end)
         return bytes;
     // The code page holds no character outside the BMP; checking here also
     // catches a lone high surrogate at the end, which the encoder would
