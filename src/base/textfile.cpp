@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -42,10 +44,12 @@ QString TooLarge(qint64 maxSize)
     return Tr("it holds more than %1 MiB, the most a style text may have").arg(maxSize / (1024 * 1024));
 }
 
-// The whole of a file descriptor, at most maxSize bytes.
-std::optional<QByteArray> ReadAll(int fd, qint64 maxSize, int *err, bool *tooLarge)
+// The whole of a file descriptor, at most maxSize bytes, handed to take
+// piece by piece; false on a read error or when it holds more.
+using TTake = std::function<void(QByteArrayView piece)>;
+bool ReadAll(int fd, qint64 maxSize, int *err, bool *tooLarge, const TTake &take)
 {
-    QByteArray bytes;
+    qint64 total = 0;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -53,15 +57,16 @@ std::optional<QByteArray> ReadAll(int fd, qint64 maxSize, int *err, bool *tooLar
             if (errno == EINTR)
                 continue;
             *err = errno;
-            return std::nullopt;
+            return false;
         }
         if (n == 0)
-            return bytes;
-        if (bytes.size() + n > maxSize) {
+            return true;
+        if (total + n > maxSize) {
             *tooLarge = true;
-            return std::nullopt;
+            return false;
         }
-        bytes.append(buffer, n);
+        total += n;
+        take(QByteArrayView(buffer, n));
     }
 }
 
@@ -84,12 +89,17 @@ bool WriteAll(int fd, const QByteArray &bytes, int *err)
 }
 }
 
-std::optional<QByteArray> ReadFileBytes(const QString &path, TReadFrom from, qint64 maxSize, QString *error)
+namespace {
+// The reading behind ReadFileBytes and ReadTextFile: what stands at path is
+// checked, opened and read piece by piece into take. reserve hears the size
+// a regular file has, so that what takes the pieces grows once.
+bool ReadFileWith(const QString &path, TReadFrom from, qint64 maxSize, QString *error,
+                  const std::function<void(qint64 size)> &reserve, const TTake &take)
 {
-    const auto fail = [&](const QString &reason) -> std::optional<QByteArray> {
+    const auto fail = [&](const QString &reason) {
         if (error)
             *error = Tr("%1: cannot read: %2").arg(path, reason);
-        return std::nullopt;
+        return false;
     };
     const QByteArray name = QFile::encodeName(path);
     // Looked at before it is opened: opening a FIFO or a device may block or
@@ -114,28 +124,41 @@ std::optional<QByteArray> ReadFileBytes(const QString &path, TReadFrom from, qin
         reason = *kind;
     else if (S_ISFIFO(opened.st_mode))
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);   // a pipe's writer is waited for
-    std::optional<QByteArray> bytes;
     if (!reason) {
         int err = 0;
         bool tooLarge = false;
-        bytes = ReadAll(fd, maxSize, &err, &tooLarge);
-        if (tooLarge)
-            reason = TooLarge(maxSize);
-        else if (!bytes)
-            reason = SystemReason(err);
+        if (S_ISREG(opened.st_mode))
+            reserve(std::min<qint64>(opened.st_size, maxSize));
+        if (!ReadAll(fd, maxSize, &err, &tooLarge, take))
+            reason = tooLarge ? TooLarge(maxSize) : SystemReason(err);
     }
     ::close(fd);
     if (reason)
         return fail(*reason);
+    return true;
+}
+} // namespace
+
+std::optional<QByteArray> ReadFileBytes(const QString &path, TReadFrom from, qint64 maxSize, QString *error)
+{
+    QByteArray bytes;
+    if (!ReadFileWith(
+            path, from, maxSize, error, [&](qint64 size) { bytes.reserve(size); },
+            [&](QByteArrayView piece) { bytes.append(piece); }))
+        return std::nullopt;
     return bytes;
 }
 
 std::optional<QString> ReadTextFile(const QString &path, QString *error, TReadFrom from)
 {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path, from, kMaxTextFileSize, error);
-    if (!bytes)
+    // Decoded piece by piece: the file's bytes and its text are never held
+    // whole at the same time.
+    QString text;
+    if (!ReadFileWith(
+            path, from, kMaxTextFileSize, error, [&](qint64 size) { text.reserve(size); },
+            [&](QByteArrayView piece) { text.append(DecodeCp1250(piece)); }))
         return std::nullopt;
-    return DecodeCp1250(*bytes);
+    return text;
 }
 
 std::optional<QByteArray> ReadAllBounded(QIODevice &device, const QString &source, qint64 maxSize, QString *error)

@@ -108,11 +108,23 @@ void applyColorKey(TColorRec &rec, Key key, QStringView value, int line)
     }
 }
 
+// A book uses a few font names and tab stops over and over: the reader keeps
+// the last one of each and lets the records share its text.
+struct TSharedTexts {
+    QString FontName, Tabs;
+    const QString &Take(QString &last, QStringView value)
+    {
+        if (last.isNull() || last != value)
+            last = value.toString();
+        return last;
+    }
+};
+
 void applyFontKey(TFontRec &rec, Key key, QStringView value, const TColorList *colors, const ColorNameIndex *names,
-                  int line)
+                  TSharedTexts &shared, int line)
 {
     switch (key) {
-    case Key::Name: rec.Name = value.toString(); break;
+    case Key::Name: rec.Name = shared.Take(shared.FontName, value); break;
     case Key::Charset: rec.Charset = quint8(intValue(value, line) & 0xFF); break;
     case Key::SName: rec.SName = value.toString(); break;
     case Key::Size:
@@ -131,7 +143,7 @@ void applyFontKey(TFontRec &rec, Key key, QStringView value, const TColorList *c
     }
 }
 
-void applyParKey(TParStyle &rec, Key key, QStringView value, int line)
+void applyParKey(TParStyle &rec, Key key, QStringView value, TSharedTexts &shared, int line)
 {
     switch (key) {
     case Key::SName: rec.SName = value.toString(); break;
@@ -150,7 +162,7 @@ void applyParKey(TParStyle &rec, Key key, QStringView value, int line)
     case Key::MargLeft: rec.MargLeft = intValue(value, line); break;
     case Key::MargRight: rec.MargRight = intValue(value, line); break;
     case Key::FirstLeft: rec.FirstLeft = intValue(value, line); break;
-    case Key::Tabl: rec.Tabs = value.left(kMaxTabsLength).toString(); break;
+    case Key::Tabl: rec.Tabs = shared.Take(shared.Tabs, value.left(kMaxTabsLength)); break;
     default: break;
     }
 }
@@ -261,6 +273,7 @@ void readAll(Lines &lines, TColorList *colors, TFontList *fonts, TParList *pars,
     std::optional<ColorNameIndex> names;
     if (colors && fonts)
         names.emplace(*colors);
+    TSharedTexts shared;
     QStringView line;
     while (lines.Next(line)) {
         const int headerLine = lines.Line();
@@ -292,14 +305,14 @@ void readAll(Lines &lines, TColorList *colors, TFontList *fonts, TParList *pars,
         } else if (kind == u'F') {
             auto rec = std::make_unique<TFontRec>();
             readBody(lines, [&](Key key, QStringView value, int ln) {
-                applyFontKey(*rec, key, value, colors, names ? &*names : nullptr, ln);
+                applyFontKey(*rec, key, value, colors, names ? &*names : nullptr, shared, ln);
             });
             fonts->place(number, std::move(rec));
             note(&TSectionLines::Fonts, number, headerLine);
         } else {
             auto rec = std::make_unique<TParStyle>();
             rec->SName = QString::number(number);
-            readBody(lines, [&](Key key, QStringView value, int ln) { applyParKey(*rec, key, value, ln); });
+            readBody(lines, [&](Key key, QStringView value, int ln) { applyParKey(*rec, key, value, shared, ln); });
             pars->place(number, std::move(rec));
             note(&TSectionLines::Pars, number, headerLine);
         }
