@@ -86,16 +86,41 @@ bool isKeyWord(QStringView text, QStringView word)
     return true;
 }
 
+// The key words by their first letter (A to Z), so that a key line is
+// compared with the few words that can match.
+struct KeyTable {
+    std::array<std::array<qint8, 8>, 26> byFirst{};
+    constexpr KeyTable()
+    {
+        for (auto &words : byFirst)
+            for (qint8 &w : words)
+                w = -1;
+        for (qint8 i = 0; i < qint8(std::size(kKeyWords)); ++i) {
+            auto &words = byFirst[size_t(kKeyWords[i].word[0].unicode() - u'A')];
+            size_t k = 0;
+            while (words[k] >= 0)
+                ++k;
+            words[k] = i;
+        }
+    }
+};
+constexpr KeyTable kKeyTable;
+
 Key keyOf(QStringView text)
 {
-    // Nearly every key line is one of these; the first letter and the length
-    // leave one or two words to compare.
     if (text.isEmpty())
         return Key::None;
-    const char16_t first = text[0].unicode() | 0x20;
-    for (const KeyWord &k : kKeyWords)
-        if ((k.word[0].unicode() | 0x20) == first && isKeyWord(text, k.word))
-            return k.key;
+    char16_t first = text[0].unicode();
+    if (first >= u'a' && first <= u'z')
+        first = char16_t(first - (u'a' - u'A'));
+    if (first < u'A' || first > u'Z')
+        return Key::None;
+    for (const qint8 i : kKeyTable.byFirst[size_t(first - u'A')]) {
+        if (i < 0)
+            break;
+        if (isKeyWord(text, kKeyWords[i].word))
+            return kKeyWords[i].key;
+    }
     return Key::None;
 }
 
