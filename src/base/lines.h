@@ -21,6 +21,17 @@ public:
             return false;
         const char16_t *data = m_text.utf16();
         qsizetype i = m_pos;
+        // Four characters at a time while none of them lies below 0x0E
+        // (CR is 0x0D, LF 0x0A): the test sets a lane's top bit for a unit
+        // below it, and no bit when there is none.
+        constexpr quint64 kOnes = 0x0001000100010001ull;
+        while (i + 4 <= n) {
+            quint64 units;
+            std::memcpy(&units, data + i, sizeof units);
+            if ((units - 0x0E * kOnes) & ~units & (0x8000 * kOnes))
+                break;
+            i += 4;
+        }
         while (i < n && data[i] != u'\r' && data[i] != u'\n')
             ++i;
         line = QStringView(data + m_pos, i - m_pos);

@@ -61,7 +61,7 @@ constexpr KeyWord kKeyWords[] = {
     {u"TABL", Key::Tabl},
 };
 
-// The key of a trimmed key text; letter case (ASCII) does not matter.
+// A key's word, as messages name it.
 QStringView keyWord(Key key)
 {
     for (const KeyWord &k : kKeyWords)
@@ -70,58 +70,81 @@ QStringView keyWord(Key key)
     return {};
 }
 
-// The key words are upper case ASCII letters; the text matches one when each
-// of its characters, an ASCII lower-case letter raised, equals the word's.
-bool isKeyWord(QStringView text, QStringView word)
+// A key word's letters packed into one number, five bits per letter (A = 1
+// to Z = 26, lower case alike), so that a key line is matched with one
+// comparison. The key words have at most nine letters.
+constexpr qsizetype kLongestKey = 9;
+
+// A letter's five bits, 0 for any other character: setting bit 5 lowers an
+// upper-case letter and keeps a lower-case one, every other character falls
+// outside a to z.
+constexpr unsigned keyLetter(char16_t c)
 {
-    if (text.size() != word.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - (u'a' - u'A'));
-        if (c != word[i].unicode())
-            return false;
-    }
-    return true;
+    const unsigned letter = unsigned(c | 0x20) - u'a';
+    return letter < 26 ? letter + 1 : 0;
 }
 
-// The key words by their first letter (A to Z), so that a key line is
-// compared with the few words that can match.
+constexpr quint64 packKey(QStringView word)
+{
+    quint64 code = 0;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        code = code << 5 | keyLetter(word[i].unicode());
+    return code;
+}
+
+// The key words by their numbers in a small open-addressed table.
 struct KeyTable {
-    std::array<std::array<qint8, 8>, 26> byFirst{};
+    static constexpr int kBits = 6;
+    static_assert(std::size(kKeyWords) < (1 << kBits) / 2, "the table stays sparse");
+    std::array<quint64, 1 << kBits> codes{};
+    std::array<Key, 1 << kBits> keys{};
+    static constexpr size_t slotOf(quint64 code) { return size_t((code * 0x9E3779B97F4A7C15ull) >> (64 - kBits)); }
     constexpr KeyTable()
     {
-        for (auto &words : byFirst)
-            for (qint8 &w : words)
-                w = -1;
-        for (qint8 i = 0; i < qint8(std::size(kKeyWords)); ++i) {
-            auto &words = byFirst[size_t(kKeyWords[i].word[0].unicode() - u'A')];
-            size_t k = 0;
-            while (words[k] >= 0)
-                ++k;
-            words[k] = i;
+        for (const KeyWord &k : kKeyWords) {
+            size_t at = slotOf(packKey(k.word));
+            while (codes[at] != 0)
+                at = (at + 1) % codes.size();
+            codes[at] = packKey(k.word);
+            keys[at] = k.key;
+        }
+    }
+    Key find(quint64 code) const
+    {
+        for (size_t at = slotOf(code);; at = (at + 1) % codes.size()) {
+            if (codes[at] == code)
+                return keys[at];
+            if (codes[at] == 0)
+                return Key::None;
         }
     }
 };
 constexpr KeyTable kKeyTable;
 
-Key keyOf(QStringView text)
+// The key of a key line (a key word, "=", the value; blanks about the key
+// allowed) and where its value begins, or Key::None for any other line. The
+// letters are packed as they are read, in one pass over the key.
+Key keyLine(QStringView line, qsizetype &valueAt)
 {
-    if (text.isEmpty())
-        return Key::None;
-    char16_t first = text[0].unicode();
-    if (first >= u'a' && first <= u'z')
-        first = char16_t(first - (u'a' - u'A'));
-    if (first < u'A' || first > u'Z')
-        return Key::None;
-    for (const qint8 i : kKeyTable.byFirst[size_t(first - u'A')]) {
-        if (i < 0)
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && line[i].unicode() <= 0x20)
+        ++i;
+    quint64 code = 0;
+    for (qsizetype letters = 0; i < n; ++i, ++letters) {
+        const unsigned letter = keyLetter(line[i].unicode());
+        if (letter == 0)
             break;
-        if (isKeyWord(text, kKeyWords[i].word))
-            return kKeyWords[i].key;
+        if (letters == kLongestKey)
+            return Key::None;
+        code = code << 5 | letter;
     }
-    return Key::None;
+    while (i < n && line[i].unicode() <= 0x20)
+        ++i;
+    if (code == 0 || i == n || line[i] != u'=')
+        return Key::None;
+    valueAt = i + 1;
+    return kKeyTable.find(code);
 }
 
 void applyColorKey(TColorRec &rec, Key key, QStringView value, int line)
@@ -259,16 +282,11 @@ void readBody(Lines &lines, Apply apply)
             lines.Back();
             return;
         }
-        // Key lines are short: a plain scan beats the general search.
-        qsizetype eq = 0;
-        while (eq < line.size() && line[eq] != u'=')
-            ++eq;
-        if (eq == line.size())
-            continue;
-        const Key key = keyOf(TrimBlanks(line.left(eq)));
+        qsizetype valueAt = 0;
+        const Key key = keyLine(line, valueAt);
         if (key == Key::None)
             continue;
-        const QStringView value = TrimBlanks(line.mid(eq + 1).left(kMaxValueLength));
+        const QStringView value = TrimBlanks(line.sliced(valueAt).left(kMaxValueLength));
         try {
             apply(key, value, lines.Line());
         } catch (ConversionError &e) {
@@ -336,8 +354,14 @@ void readAll(Lines &lines, TColorList *colors, TFontList *fonts, TParList *pars,
             note(&TSectionLines::Fonts, number, headerLine);
         } else {
             auto rec = std::make_unique<TParStyle>();
-            rec->SName = QString::number(number);
-            readBody(lines, [&](Key key, QStringView value, int ln) { applyParKey(*rec, key, value, shared, ln); });
+            bool named = false;
+            readBody(lines, [&](Key key, QStringView value, int ln) {
+                named = named || key == Key::SName;
+                applyParKey(*rec, key, value, shared, ln);
+            });
+            // A paragraph style without a name is called by its number.
+            if (!named)
+                rec->SName = QString::number(number);
             pars->place(number, std::move(rec));
             note(&TSectionLines::Pars, number, headerLine);
         }

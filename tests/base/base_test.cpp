@@ -96,6 +96,41 @@ TEST(SplitLines, crLfLfAndCrAlone)
         EXPECT_EQ(SplitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
 }
 
+// The splitter looks at several characters at a time: a line end in any
+// place of a longer line is found, and units that only resemble one (other
+// control characters, units whose bytes are those of CR or LF) are text.
+TEST(SplitLines, lineEndInEveryPlace_foundAmongLookalikeUnits)
+{
+    const char16_t fillers[] = {u'a', u'\t', 0x0B, 0x0C, 0x0E, 0x00, 0x0D0A, 0x0A0D, 0xFF0D, 0x8000, 0x010A};
+    // Plainly one character after another.
+    const auto reference = [](const QString &text) {
+        QStringList lines;
+        QString line;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\r' || text[i] == u'\n') {
+                lines.append(line);
+                line.clear();
+                if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                    ++i;
+            } else {
+                line += text[i];
+            }
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        return lines;
+    };
+    for (const char16_t filler : fillers)
+        for (const QString &end : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")})
+            for (int before = 0; before < 13; ++before)
+                for (int after = 0; after < 9; ++after) {
+                    const QString text = QString(before, QChar(filler)) + end + QString(after, QChar(filler)) + end +
+                                         QString(after, u'b');
+                    EXPECT_EQ(SplitLines(text), reference(text))
+                        << "filler " << int(filler) << ", " << before << " before, " << after << " after";
+                }
+}
+
 TEST(JoinLines, crLfAfterEveryLineAndSplitsBack)
 {
     EXPECT_EQ(JoinLines({}), "");

@@ -140,6 +140,10 @@ TEST(ReadStyles, keyLines_trimmedCaseInsensitiveLaterWins)
         {"SNAME=a=b", "a=b", 0},
         {"SNAME=", "", 0},
         {"FONT=3\nNAME=Arial", "", 0}, // keys of other kinds are skipped
+        // Near misses are no keys: longer, shorter, split, followed by more
+        // than blanks, without "=", or with characters one bit away from letters.
+        {"SNAMEX=q\nSNAM=q\nS NAME=q\nSNAME x=q\nSNAME q\nXSNAME=q\nCOLORCOLOR=red", "", 0},
+        {QString::fromUtf8("\u0153NAME=q\nSNAM\u0105=q\n@NAME=q\nSNAM[=q\nSNAM{=q\n`NAME=q"), "", 0},
     };
     for (const Case &c : cases) {
         StyleLists lists = read("[C0]\n" + c.line + "\n");
