@@ -241,33 +241,53 @@ void emitStyles(Sink &out, const TColorList *colors, const TFontList *fonts, con
 
 // One QString a line.
 struct LineSink {
+    explicit LineSink(QStringList &lines) : lines(lines) {}
     QStringList &lines;
     void Line(QLatin1StringView key, std::initializer_list<QStringView> parts) { lines << line(key, parts); }
     void End() { lines << QString(); }
 };
 
-// One text, every line followed by CR LF, written into a buffer sized ahead
-// for the longest text the records can give, so that it never grows.
-struct TextSink {
-    char16_t *out;
+// Lines written as text, every one followed by CR LF, into the room that
+// Derived::Room(n) gives for the n characters of each.
+template <class Derived>
+struct RoomSink {
     void Line(QLatin1StringView key, std::initializer_list<QStringView> parts)
     {
+        qsizetype n = key.size() + 2;
+        for (QStringView part : parts)
+            n += part.size();
+        char16_t *out = static_cast<Derived *>(this)->Room(n);
         for (char c : key)
             *out++ = char16_t(uchar(c));
         for (QStringView part : parts)
             out = std::copy(part.utf16(), part.utf16() + part.size(), out);
-        End();
+        *out++ = u'\r';
+        *out = u'\n';
     }
     void End()
     {
-        *out++ = u'\r';
-        *out++ = u'\n';
+        char16_t *out = static_cast<Derived *>(this)->Room(2);
+        out[0] = u'\r';
+        out[1] = u'\n';
+    }
+};
+
+// One text; reserved ahead, so that it grows only if the estimate falls short.
+struct TextSink : RoomSink<TextSink> {
+    explicit TextSink(QString &text) : text(text) {}
+    QString &text;
+    char16_t *Room(qsizetype n)
+    {
+        const qsizetype at = text.size();
+        text.resize(at + n);
+        return reinterpret_cast<char16_t *>(text.data()) + at;
     }
 };
 
 // Lines gathered into a piece of text, each piece encoded onto the bytes.
-struct ChunkSink {
+struct ChunkSink : RoomSink<ChunkSink> {
     static constexpr qsizetype kPiece = 64 * 1024;
+    explicit ChunkSink(QByteArray &bytes) : bytes(bytes) {}
     QByteArray &bytes;
     QString piece = QString(kPiece, Qt::Uninitialized);
     qsizetype used = 0;
@@ -285,19 +305,6 @@ struct ChunkSink {
         used += n;
         return at;
     }
-    void Line(QLatin1StringView key, std::initializer_list<QStringView> parts)
-    {
-        qsizetype n = key.size() + 2;
-        for (QStringView part : parts)
-            n += part.size();
-        TextSink line{Room(n)};
-        line.Line(key, parts);
-    }
-    void End()
-    {
-        TextSink line{Room(2)};
-        line.End();
-    }
     void Flush()
     {
         if (!failed && used > 0) {
@@ -310,11 +317,11 @@ struct ChunkSink {
     }
 };
 
-// The most characters a record can take besides its texts: the keys, the
-// longest numbers and words, the line ends.
+// About the most characters a record takes besides its texts (the keys, long
+// numbers and words, the line ends): what the output reserves.
 constexpr qsizetype kColorFixed = 40, kFontFixed = 280, kParFixed = 280;
 
-qsizetype longestText(const TColorList *colors, const TFontList *fonts, const TParList *pars)
+qsizetype textEstimate(const TColorList *colors, const TFontList *fonts, const TParList *pars)
 {
     qsizetype size = 0;
     for (int n = 0; colors && n < colors->count(); ++n)
@@ -335,25 +342,24 @@ void WriteStyles(QStringList &lines, const TColorList *colors, const TFontList *
     lines.clear();
     // Four lines per colour style, fourteen per font style, thirteen per paragraph style.
     lines.reserve(4 * filledSlots(colors) + 14 * filledSlots(fonts) + 13 * filledSlots(pars));
-    LineSink sink{lines};
+    LineSink sink(lines);
     emitStyles(sink, colors, fonts, pars);
 }
 
 QString WriteStyleText(const TColorList *colors, const TFontList *fonts, const TParList *pars)
 {
-    QString text(longestText(colors, fonts, pars), Qt::Uninitialized);
-    char16_t *const start = reinterpret_cast<char16_t *>(text.data());
-    TextSink sink{start};
+    QString text;
+    text.reserve(textEstimate(colors, fonts, pars));
+    TextSink sink(text);
     emitStyles(sink, colors, fonts, pars);
-    text.truncate(sink.out - start);
     return text;
 }
 
 std::optional<QByteArray> WriteStyleBytes(const TColorList *colors, const TFontList *fonts, const TParList *pars)
 {
     QByteArray bytes;
-    bytes.reserve(longestText(colors, fonts, pars));
-    ChunkSink sink{bytes};
+    bytes.reserve(textEstimate(colors, fonts, pars));
+    ChunkSink sink(bytes);
     emitStyles(sink, colors, fonts, pars);
     sink.Flush();
     if (sink.failed)
