@@ -36,10 +36,8 @@ void TFormColorSet::ConnectPicker()
     });
     connect(FPortal, &TPortalColorPicker::Picked, this, [this](ColorValue c) {
         // The colour may not be edited any more by the time the answer comes.
-        if (!ImgPicker->isEnabled())
-            return;
-        FColor = c;
-        SyncFromColor();
+        if (ImgPicker->isEnabled())
+            SetColorValue(c);
     });
     connect(FPortal, &TPortalColorPicker::Failed, this,
             [](const QString &why) { qWarning("The desktop portal's colour pick failed: %s", qPrintable(why)); });
