@@ -2,15 +2,11 @@
 
 namespace sorvak {
 
-namespace {
-char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-}
-
 QString AsciiUpper(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = QChar(asciiUpper(text[i].unicode()));
+        out[i] = QChar(AsciiUpperChar(text[i].unicode()));
     return out;
 }
 
@@ -19,7 +15,7 @@ bool AsciiEqualsIgnoreCase(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (asciiUpper(a[i].unicode()) != asciiUpper(b[i].unicode()))
+        if (AsciiUpperChar(a[i].unicode()) != AsciiUpperChar(b[i].unicode()))
             return false;
     return true;
 }

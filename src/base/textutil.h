@@ -19,6 +19,10 @@ inline QStringView TrimBlanks(QStringView text)
 
 // Upper-cases the ASCII letters a-z only.
 QString AsciiUpper(QStringView text);
+inline char16_t AsciiUpperChar(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
 
 // Compares without regard to the case of ASCII letters.
 bool AsciiEqualsIgnoreCase(QStringView a, QStringView b);

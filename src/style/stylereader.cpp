@@ -215,28 +215,9 @@ void applyParKey(TParStyle &rec, Key key, QStringView value, TSharedTexts &share
     }
 }
 
-// The lines the reader walks: from a list of lines or in place from one
-// text. Next gives the following line, Back gives it once more to the next
-// Next, Line is the 1-based number of the line Next gave last.
-class TListLines
-{
-public:
-    explicit TListLines(const QStringList &lines) : m_lines(lines) {}
-    bool Next(QStringView &line)
-    {
-        if (m_i >= m_lines.size())
-            return false;
-        line = m_lines[m_i++];
-        return true;
-    }
-    void Back() { --m_i; }
-    int Line() const { return int(m_i); }
-
-private:
-    const QStringList &m_lines;
-    qsizetype m_i = 0;
-};
-
+// The lines the reader walks, in place in one text. Next gives the following
+// line, Back gives it once more to the next Next, Line is the 1-based number
+// of the line Next gave last.
 class TTextLines
 {
 public:
@@ -271,8 +252,8 @@ private:
 // Reads the body of a section from the next line on, handing every key line
 // to apply(key, value, line). Stops after an empty line (consumed) or before
 // a line that begins with "[" (given back to the header loop).
-template <class Lines, class Apply>
-void readBody(Lines &lines, Apply apply)
+template <class Apply>
+void readBody(TTextLines &lines, Apply apply)
 {
     QStringView line;
     while (lines.Next(line)) {
@@ -297,13 +278,7 @@ void readBody(Lines &lines, Apply apply)
     }
 }
 
-char16_t asciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
-}
-
-template <class Lines>
-void readAll(Lines &lines, TColorList *colors, TFontList *fonts, TParList *pars, TSectionLines *sections)
+void readAll(TTextLines &lines, TColorList *colors, TFontList *fonts, TParList *pars, TSectionLines *sections)
 {
     const auto note = [sections](QList<int> TSectionLines::*kind, qint32 number, int line) {
         if (!sections)
@@ -322,7 +297,7 @@ void readAll(Lines &lines, TColorList *colors, TFontList *fonts, TParList *pars,
         const int headerLine = lines.Line();
         if (line.size() < 3 || line.front() != u'[' || line.back() != u']')
             continue;
-        const char16_t kind = asciiUpper(line[1].unicode());
+        const char16_t kind = AsciiUpperChar(line[1].unicode());
         if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars)))
             continue;
 
@@ -378,8 +353,9 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars,
                 TSectionLines *sections)
 {
-    TListLines source(lines);
-    readAll(source, colors, fonts, pars, sections);
+    // The lines joined read as the one text they came from: SplitLines gives
+    // no line with a line end inside, so the numbers stay those of lines.
+    ReadStyleText(JoinLines(lines), colors, fonts, pars, sections);
 }
 
 void ReadStyleText(QStringView text, TColorList *colors, TFontList *fonts, TParList *pars, TSectionLines *sections)

@@ -12,7 +12,8 @@ namespace sorvak {
 // Parses the lines into the lists; a list that is null makes its sections
 // skipped with their bodies. The lists are not emptied: records are placed
 // into what they hold. Throws ConversionError at the first malformed number
-// (line numbers count from 1 in lines); sections completed before it stay.
+// (line numbers count from 1 in lines, which hold no line ends, as SplitLines
+// gives them); sections completed before it stay.
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars);
 
 // Where each style's section header stands: its 1-based line, by kind and
