@@ -74,9 +74,7 @@ private:
     xcb_connection_t *FConnection = nullptr;
     bool FReachable = false;
 };
-}
 
-namespace {
 // The window icon: the icon theme's, else the bundled picture. Looking it up
 // in the theme (its index files) and decoding the picture (which makes the
 // toolkit list its image-format plugins) would take a fifth of the start,

@@ -69,5 +69,4 @@ inline std::optional<qint32> ParseInt(QStringView text)
     return qint32(negative ? -value : value);
 }
 
-
 } // namespace sorvak

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,9 +87,7 @@ bool WriteAll(int fd, const QByteArray &bytes, int *err)
     }
     return true;
 }
-}
 
-namespace {
 // The reading behind ReadFileBytes and ReadTextFile: what stands at path is
 // checked, opened and read piece by piece into take. reserve hears the size
 // a regular file has, so that what takes the pieces grows once.

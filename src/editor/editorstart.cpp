@@ -70,10 +70,8 @@ TEarlyOptions ScanEarlyOptions(const QStringList &arguments)
     for (const QString &argument : arguments) {
         if (argument == u"--")
             break;
-        if (argument == u"--help" || argument == u"-h")
-            options.Help = true;
-        else if (argument == u"--version")
-            options.Version = true;
+        if (IsEarlyOption(argument))
+            (argument == u"--version" ? options.Version : options.Help) = true;
         else if (argument.startsWith(QLatin1String("--")) && options.Unknown.isEmpty())
             options.Unknown = argument;
     }
