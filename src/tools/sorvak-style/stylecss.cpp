@@ -1,6 +1,7 @@
 #include "tools/sorvak-style/stylecss.h"
 
 #include "colour/colorarith.h"
+#include "style/stylewriter.h"
 
 #include <QHash>
 #include <QStringList>
@@ -206,11 +207,11 @@ QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &f
             continue;
         const QString id = QStringLiteral("C%1").arg(k);
         body += QStringLiteral("<div class=\"style colour\" id=\"%1\"><span class=\"swatch\" style=\"background: "
-                               "var(--sorvak-c%2)\"></span> <b>%1</b> %3 <code>$%4</code> <code>%5</code>%6</div>\n")
+                               "var(--sorvak-c%2)\"></span> <b>%1</b> %3 <code>%4</code> <code>%5</code>%6</div>\n")
                     .arg(id)
                     .arg(k)
                     .arg(Escaped(c->SName))
-                    .arg(QString::number(quint32(c->Color), 16).toUpper())
+                    .arg(FormatColorHex(c->Color))
                     .arg(Hex(DisplayRGB(c->Color, &lists.ColorList)), findingsOf(id));
     }
     body += QStringLiteral("<h2>Betűstílusok</h2>\n");
