@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/lines.h"
+#include "base/syserror.h"
 #include "base/tr.h"
 
 #include <QFile>
@@ -20,11 +21,6 @@
 namespace sorvak {
 
 namespace {
-QString SystemReason(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 // What stands at st, as the message says it when it is not to be read.
 std::optional<QString> UnreadableKind(const struct stat &st, TReadFrom from)
 {
@@ -104,7 +100,7 @@ bool ReadFileWith(const QString &path, TReadFrom from, qint64 maxSize, QString *
     // have effects of its own.
     struct stat st {};
     if (::stat(name.constData(), &st) != 0)
-        return fail(SystemReason(errno));
+        return fail(SystemErrorText(errno));
     if (const std::optional<QString> kind = UnreadableKind(st, from))
         return fail(*kind);
     if (S_ISREG(st.st_mode) && st.st_size > maxSize)
@@ -113,11 +109,11 @@ bool ReadFileWith(const QString &path, TReadFrom from, qint64 maxSize, QString *
     // the open; what was opened is looked at again.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return fail(SystemReason(errno));
+        return fail(SystemErrorText(errno));
     struct stat opened {};
     std::optional<QString> reason;
     if (::fstat(fd, &opened) != 0)
-        reason = SystemReason(errno);
+        reason = SystemErrorText(errno);
     else if (const std::optional<QString> kind = UnreadableKind(opened, from))
         reason = *kind;
     else if (S_ISFIFO(opened.st_mode))
@@ -128,7 +124,7 @@ bool ReadFileWith(const QString &path, TReadFrom from, qint64 maxSize, QString *
         if (S_ISREG(opened.st_mode))
             reserve(std::min<qint64>(opened.st_size, maxSize));
         if (!ReadAll(fd, maxSize, &err, &tooLarge, take))
-            reason = tooLarge ? TooLarge(maxSize) : SystemReason(err);
+            reason = tooLarge ? TooLarge(maxSize) : SystemErrorText(err);
     }
     ::close(fd);
     if (reason)
@@ -180,7 +176,7 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *e
 {
     const auto fail = [&](int err) {
         if (error)
-            *error = Tr("%1: cannot write: %2").arg(path, SystemReason(err));
+            *error = Tr("%1: cannot write: %2").arg(path, SystemErrorText(err));
         return false;
     };
     // A symbolic link is saved through: the file it points to is replaced.

@@ -1,6 +1,7 @@
 #include "host/hostareas.h"
 
 #include "base/codec.h"
+#include "base/syserror.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,7 +14,6 @@ namespace sorvak {
 
 namespace {
 int indexOf(SharedArea area) { return static_cast<int>(area); }
-QString errnoText(int err) { return QString::fromLocal8Bit(strerror(err)); }
 }
 
 HostAreas::~HostAreas() { Remove(); }
@@ -38,7 +38,7 @@ bool HostAreas::Create(const QString &linkNumberText, QString *error)
                     ? QStringLiteral("the shared area %1 already exists (another host with the same link number, "
                                      "or one left behind: remove /dev/shm%1 or choose another link number)")
                           .arg(name)
-                    : QStringLiteral("cannot create the shared area %1: %2").arg(name, errnoText(err));
+                    : QStringLiteral("cannot create the shared area %1: %2").arg(name, SystemErrorText(err));
             Remove();
             return false;
         }
@@ -52,7 +52,7 @@ bool HostAreas::Create(const QString &linkNumberText, QString *error)
         close(fd);
         if (p == MAP_FAILED) {
             if (error)
-                *error = QStringLiteral("cannot set up the shared area %1: %2").arg(name, errnoText(sized ? mapErr : sizeErr));
+                *error = QStringLiteral("cannot set up the shared area %1: %2").arg(name, SystemErrorText(sized ? mapErr : sizeErr));
             Remove();
             return false;
         }

@@ -1,5 +1,7 @@
 #include "host/hostendpoint.h"
 
+#include "base/syserror.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -36,7 +38,7 @@ bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
     const QString folder = HostEndpointFolder();
     const QByteArray folderName = QFile::encodeName(folder);
     if (mkdir(folderName.constData(), 0700) != 0 && errno != EEXIST)
-        return fail(QStringLiteral("cannot make the notification folder %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno))));
+        return fail(QStringLiteral("cannot make the notification folder %1: %2").arg(folder, SystemErrorText(errno)));
     QString unsafe;
     if (!SafeEndpointFolder(folder, &unsafe))
         return fail(unsafe);
@@ -68,10 +70,10 @@ bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
 
     const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return fail(QStringLiteral("cannot make the notification socket: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        return fail(QStringLiteral("cannot make the notification socket: %1").arg(SystemErrorText(errno)));
     const int on = 1;
     if (setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0) {
-        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        const QString reason = SystemErrorText(errno);
         close(fd);
         return fail(QStringLiteral("cannot ask for the senders' credentials: %1").arg(reason));
     }
@@ -83,7 +85,7 @@ bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
                                          "handle?)")
                               .arg(path)
                         : QStringLiteral("cannot bind the notification endpoint %1: %2")
-                              .arg(path, QString::fromLocal8Bit(strerror(err))));
+                              .arg(path, SystemErrorText(err)));
     }
     m_fd = fd;
     m_path = path;

@@ -1,5 +1,6 @@
 #include "host/hostnotify.h"
 
+#include "base/syserror.h"
 #include "base/tr.h"
 #include "host/sharedlink.h"
 
@@ -15,13 +16,6 @@
 #include <unistd.h>
 
 namespace sorvak {
-
-namespace {
-QString SystemReason()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-}
 
 static_assert(sizeof(qint32) * 3 == kHostDatagramSize);
 
@@ -44,7 +38,7 @@ bool SafeEndpointFolder(const QString &folder, QString *error)
     struct stat st {};
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
         if (error)
-            *error = Tr("the host's notification folder %1 cannot be used: %2").arg(folder, SystemReason());
+            *error = Tr("the host's notification folder %1 cannot be used: %2").arg(folder, SystemErrorText());
         return false;
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
@@ -65,7 +59,7 @@ bool HostNotify(qint32 hostWindow, QString *error)
     addr.sun_family = AF_UNIX;
     if (size_t(name.size()) >= sizeof addr.sun_path) {
         if (error)
-            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemErrorText(ENAMETOOLONG));
         return false;
     }
     std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
@@ -73,14 +67,14 @@ bool HostNotify(qint32 hostWindow, QString *error)
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         if (error)
-            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemReason());
+            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemErrorText());
         return false;
     }
     const timeval timeout{kHostSendTimeoutMs / 1000, (kHostSendTimeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0) {
         if (error)
-            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemReason());
+            *error = Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemErrorText());
         ::close(fd);
         return false;
     }
@@ -94,7 +88,7 @@ bool HostNotify(qint32 hostWindow, QString *error)
             if (error)
                 *error = errno == EAGAIN || errno == EWOULDBLOCK
                     ? Tr("the host took no notification for %1 seconds (its queue stayed full)").arg(kHostSendTimeoutMs / 1000)
-                    : Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemReason());
+                    : Tr("nobody takes the host's notifications at %1: %2").arg(path, SystemErrorText());
             ::close(fd);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "host/sharedlink.h"
 
 #include "base/codec.h"
+#include "base/syserror.h"
 #include "base/tr.h"
 #include "host/strtext.h"
 
@@ -99,7 +100,7 @@ bool writeArea(SharedArea area, const QByteArray &bytes, QString *error)
     if (!stillWhole(area))
         return fail(Tr("the host's text area has shrunk or is gone"));
     if (pwrite(fdOf(area), bytes.constData(), size_t(bytes.size()), 0) != bytes.size())
-        return fail(Tr("the host's text area cannot be written: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        return fail(Tr("the host's text area cannot be written: %1").arg(SystemErrorText(errno)));
     return true;
 }
 }

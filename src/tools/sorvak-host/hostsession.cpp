@@ -1,6 +1,7 @@
 #include "tools/sorvak-host/hostsession.h"
 
 #include "base/lines.h"
+#include "base/syserror.h"
 #include "base/textfile.h"
 #include "host/hostareas.h"
 #include "host/hostendpoint.h"
@@ -76,7 +77,7 @@ pid_t startEditor(const HostOptions &o, QString *error)
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         *error = QStringLiteral("cannot start %1: %2")
-                     .arg(QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(strerror(rc)));
+                     .arg(QString::fromLocal8Bit(argv[0]), SystemErrorText(rc));
         return -1;
     }
     return pid;
@@ -139,7 +140,7 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
     const sigset_t set = handledSignals();
     const int sigfd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
     if (sigfd < 0) {
-        say(err, QStringLiteral("cannot watch signals: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        say(err, QStringLiteral("cannot watch signals: %1").arg(SystemErrorText(errno)));
         return 1;
     }
 
@@ -189,7 +190,7 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
     if (o.outFile.isEmpty()) {
         written = writeAll(out, report + text);
         if (!written)
-            say(err, QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+            say(err, QStringLiteral("cannot write to standard output: %1").arg(SystemErrorText(errno)));
     } else {
         written = writeAll(out, report);
         if (!SaveFileAtomically(o.outFile, text, &error)) {
