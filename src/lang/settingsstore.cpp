@@ -15,6 +15,15 @@ const QString kConfigRelativePath = QStringLiteral("Kestrane/Sorvak.conf");
 // A settings file holds a few lines; more than this is no settings file.
 constexpr qint64 kMaxSettingsSize = 1024 * 1024;
 
+// A settings file's text (UTF-8), or nothing when it cannot be read.
+std::optional<QString> settingsText(const QString &path)
+{
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, TReadFrom::RegularFile, kMaxSettingsSize, nullptr);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
 QStringView withoutTrailingBackslash(QStringView key)
 {
     return key.endsWith(u'\\') ? key.chopped(1) : key;
@@ -67,8 +76,8 @@ SettingsStore SettingsStore::System()
 {
     SettingsStore store;
     for (const QString &path : ConfigFiles()) {
-        if (const std::optional<QByteArray> bytes = ReadFileBytes(path, TReadFrom::RegularFile, kMaxSettingsSize, nullptr))
-            store.AppendText(QString::fromUtf8(*bytes));
+        if (const std::optional<QString> text = settingsText(path))
+            store.AppendText(*text);
     }
     return store;
 }
@@ -77,10 +86,10 @@ bool SettingsStore::LoadFile(const QString &path)
 {
     m_keys.clear();
     m_entries.clear();
-    const std::optional<QByteArray> bytes = ReadFileBytes(path, TReadFrom::RegularFile, kMaxSettingsSize, nullptr);
-    if (!bytes)
+    const std::optional<QString> text = settingsText(path);
+    if (!text)
         return false;
-    LoadText(QString::fromUtf8(*bytes));
+    LoadText(*text);
     return true;
 }
 
