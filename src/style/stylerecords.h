@@ -3,6 +3,7 @@
 #include "style/colorvalue.h"
 
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,6 +95,11 @@ class StyleList
 public:
     int count() const { return int(m_slots.size()); }
     bool isEmpty() const { return m_slots.empty(); }
+    // How many slots hold a record.
+    int filledCount() const
+    {
+        return int(std::count_if(m_slots.begin(), m_slots.end(), [](const auto &rec) { return rec != nullptr; }));
+    }
 
     // The record at n, or nullptr for an empty slot or a number out of range.
     Rec *at(int n) const

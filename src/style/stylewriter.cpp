@@ -67,12 +67,9 @@ QString line(QLatin1StringView key, std::initializer_list<QStringView> parts)
 }
 
 template <class Rec>
-qsizetype filledSlots(const StyleList<Rec> *list)
+int filledSlots(const StyleList<Rec> *list)
 {
-    qsizetype n = 0;
-    for (int i = 0; list && i < list->count(); ++i)
-        n += list->at(i) != nullptr;
-    return n;
+    return list ? list->filledCount() : 0;
 }
 
 constexpr QStringView kAlignWords[] = {u"LEFT", u"CENTER", u"RIGHT", u"JUSTIFY", u"FJUSTIFY", u"INLINE"};

@@ -126,15 +126,6 @@ bool readLists(const Source &source, StyleLists &lists, QIODevice &err, TSection
     return true;
 }
 
-template <class Rec>
-int filledSlots(const StyleList<Rec> &list)
-{
-    int n = 0;
-    for (int i = 0; i < list.count(); ++i)
-        n += list.at(i) != nullptr;
-    return n;
-}
-
 const Command &commandNamed(const char *name);
 
 int runCheck(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
@@ -154,9 +145,9 @@ int runCheck(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
         }
         print(out, QStringLiteral("%1: ok (%2 colour, %3 font, %4 paragraph styles)\n")
                        .arg(source->name)
-                       .arg(filledSlots(lists.ColorList))
-                       .arg(filledSlots(lists.FontList))
-                       .arg(filledSlots(lists.ParList)));
+                       .arg(lists.ColorList.filledCount())
+                       .arg(lists.FontList.filledCount())
+                       .arg(lists.ParList.filledCount()));
     }
     return code;
 }
