@@ -292,14 +292,35 @@ void readAll(TTextLines &lines, TColorList *colors, TFontList *fonts, TParList *
     if (colors && fonts)
         names.emplace(*colors);
     TSharedTexts shared;
+    // A line outside the sections: a blank one is nothing lost.
+    const auto ignore = [sections](QStringView line, int at) {
+        if (!sections || TrimBlanks(line).isEmpty())
+            return;
+        ++sections->IgnoredLines;
+        if (!sections->Ignored.isEmpty() && sections->Ignored.back().Last == at - 1)
+            sections->Ignored.back().Last = at;
+        else
+            sections->Ignored.append({at, at});
+    };
     QStringView line;
     while (lines.Next(line)) {
         const int headerLine = lines.Line();
-        if (line.size() < 3 || line.front() != u'[' || line.back() != u']')
+        if (line.size() < 3 || line.front() != u'[' || line.back() != u']') {
+            ignore(line, headerLine);
             continue;
+        }
         const char16_t kind = AsciiUpperChar(line[1].unicode());
-        if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars)))
+        if (kind != u'C' && kind != u'F' && kind != u'P') {
+            ignore(line, headerLine);
             continue;
+        }
+        if (sections)
+            sections->AnySection = true;
+        if (!((kind == u'C' && colors) || (kind == u'F' && fonts) || (kind == u'P' && pars))) {
+            // A kind the caller does not want: its body is passed over whole.
+            readBody(lines, [](Key, QStringView, int) {});
+            continue;
+        }
 
         // Messages quote the number as it stands in the file.
         const QStringView numberText = line.mid(2, line.size() - 3);

@@ -17,9 +17,21 @@ namespace sorvak {
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars);
 
 // Where each style's section header stands: its 1-based line, by kind and
-// number (0 for a number without a section).
+// number (0 for a number without a section); and the text outside every
+// section of a kind that was read, which a writer does not keep.
 struct TSectionLines {
     QList<int> Colors, Fonts, Pars;
+    // One run of consecutive lines outside the sections (1-based, inclusive)
+    // that are not blank: before the first header, after a body ended by an
+    // empty line, and under a bracketed line that is no section header.
+    struct TRun {
+        int First = 0;
+        int Last = 0;
+    };
+    QList<TRun> Ignored;
+    // How many lines the runs hold, and whether any section header was read.
+    qsizetype IgnoredLines = 0;
+    bool AnySection = false;
 };
 // ReadStyles, also telling where each section read stands.
 void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, TParList *pars,

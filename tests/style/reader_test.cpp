@@ -294,6 +294,46 @@ TEST(ReadStyles, absentList_skipsItsSectionsWithoutParsingThem)
     EXPECT_EQ(fonts.at(0)->Color, 0);
 }
 
+// What a writer would drop: the non-blank lines outside every section, as
+// runs of consecutive lines.
+TEST(ReadStyles, textOutsideSections_givenAsRunsOfLines)
+{
+    using Run = std::pair<int, int>;
+    const struct {
+        const char16_t *text;
+        QList<Run> runs;
+        qsizetype lines;
+        bool anySection;
+    } cases[] = {
+        {u"[C0]\nCOLOR=$FF\n\n[F0]\nNAME=A\n", {}, 0, true},
+        {u"\n   \n\t\n[C0]\n", {}, 0, true},
+        {u"% a TeX package\n\\ProvidesPackage{x}\n", {{1, 2}}, 2, false},
+        {u"notes\n\nmore\n", {{1, 1}, {3, 3}}, 2, false},
+        // After the empty line that ends a body, up to the next header.
+        {u"[C0]\nCOLOR=1\n\nCOLOR=2\nSNAME=x\n[C1]\n", {{4, 5}}, 2, true},
+        // A bracketed line that is no header, with the lines under it.
+        {u"[X1]\nA=1\n[]\n[C0]\n", {{1, 3}}, 3, true},
+        // Body lines without '=' stand inside their section.
+        {u"[P0]\njust words\n", {}, 0, true},
+    };
+    for (const auto &c : cases) {
+        StyleLists lists;
+        TSectionLines sections;
+        ReadStyleText(QString::fromUtf16(c.text), &lists.ColorList, &lists.FontList, &lists.ParList, &sections);
+        QList<Run> runs;
+        for (const TSectionLines::TRun &run : sections.Ignored)
+            runs.append({run.First, run.Last});
+        EXPECT_EQ(runs, c.runs) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(sections.IgnoredLines, c.lines) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(sections.AnySection, c.anySection) << QString::fromUtf16(c.text).toStdString();
+    }
+    // The sections of a kind not read are passed over, not taken for stray text.
+    TFontList fonts;
+    TSectionLines sections;
+    ReadStyleText(u"[C0]\nCOLOR=1\nSNAME=a\n[F0]\n", nullptr, &fonts, nullptr, &sections);
+    EXPECT_TRUE(sections.Ignored.isEmpty());
+}
+
 TEST(ReadStyles, conversionErrors_nameTextAndLine)
 {
     using K = ConversionError::Kind;
