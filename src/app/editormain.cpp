@@ -1,6 +1,7 @@
 #include "app/editormain.h"
 
 #include "app/editorapplication.h"
+#include "base/filename.h"
 #include "base/textfile.h"
 #include "base/version.h"
 #include "dialogs/errorreport.h"
@@ -9,7 +10,6 @@
 #include "lang/langtable.h"
 #include "lang/langtexts.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QIcon>
@@ -111,9 +111,15 @@ void SetIconAfterFirstPaint(QWidget &window)
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
     // What needs no window is answered before any is opened.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+    // File names are taken as the bytes they are, so that a name that is
+    // not UTF-8 opens and saves the very file it names.
+    const auto argumentsOf = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list << FileNameFromBytes(argv[i]);
+        return list;
+    };
+    const QStringList arguments = argumentsOf();
     const TEarlyOptions early = ScanEarlyOptions(arguments);
     if (!early.Unknown.isEmpty()) {
         PrintTo(stderr, QStringLiteral("%1: unknown option '%2'\nTry '%1 --help'.\n")
@@ -147,7 +153,8 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     InitLanguage(QCoreApplication::applicationFilePath());
     int exitCode = 0;
     try {
-        TFormStyleEditor window({QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)});
+        // The application has taken its own options (-platform, ...) out of argv.
+        TFormStyleEditor window({QCoreApplication::applicationFilePath(), argumentsOf()});
         if (beforeShow)
             beforeShow(window);
         SetIconAfterFirstPaint(window);

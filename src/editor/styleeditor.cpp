@@ -1,11 +1,13 @@
 #include "editor/styleeditor.h"
 
+#include "base/filename.h"
 #include "base/lines.h"
 #include "base/textfile.h"
 #include "colour/qcolorvalue.h"
 #include "controls/accessiblenames.h"
 #include "controls/intedit.h"
 #include "dialogs/errorreport.h"
+#include "dialogs/msgboxflags.h"
 #include "dialogs/msgdialog.h"
 #include "controls/contrast.h"
 #include "editor/editorpictures.h"
@@ -245,10 +247,16 @@ void TFormStyleEditor::FormCreate()
         if (LinkNumber != 0)
             OpenSharedLink(QString::number(LinkNumber));
         TakeHostText(lines, hostFonts);
+        // A file named beside the host's text is only written.
+        if (!StyleFileName.isEmpty()) {
+            FFile = std::make_unique<TFileSession>(StyleFileName);
+            FFile->RememberOnly();
+        }
     } else {
         FDefaultStyleFile = StyleFileName.isEmpty();
         if (FDefaultStyleFile)
             StyleFileName = DefaultStyleFile(FStart.ProgramFile, LangCode());
+        FFile = std::make_unique<TFileSession>(StyleFileName);
         panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
         ReadStyleFile(text);
     }
@@ -299,8 +307,7 @@ void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringLis
         }
         // The document's name comes from INFO, whether or not STR is there.
         if (const std::optional<QString> docName = SharedDocName())
-            setWindowTitle(QStringLiteral("%1 - [%2]")
-                               .arg(LangText(Txt::EditorCaption), *docName));
+            SetCaption(*docName);
     } catch (const std::exception &) {
         // A failure while taking the host's text leaves what was there.
     }
@@ -308,16 +315,28 @@ void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringLis
 
 void TFormStyleEditor::ReadStyleFile(QString &text)
 {
-    if (!QFileInfo::exists(StyleFileName))
-        return;
-    QString error;
-    std::optional<QString> read = ReadTextFile(StyleFileName, &error);
-    // Going on without the text would let OK overwrite the file with nothing.
-    if (!read)
-        throw TStartupError(1, error);
-    text = std::move(*read);
-    setWindowTitle(QStringLiteral("%1 - [%2]")
-                       .arg(LangText(Txt::EditorCaption), StyleFileName));
+    std::optional<QString> read = FFile->Open();
+    if (read) {
+        text = std::move(*read);
+        SetCaption(DisplayFileName(StyleFileName));
+    }
+    if (FFile->ViewOnly())
+        SetCaption(DisplayFileName(StyleFileName) + QStringLiteral(" (") + LangText(Txt::MsgViewOnly) + u')');
+}
+
+void TFormStyleEditor::SetCaption(const QString &what)
+{
+    // A caption of megabytes ends the program with an error of the window
+    // system; no title bar shows more than this anyway.
+    constexpr qsizetype kMaxCaption = 1024;
+    QString caption = QStringLiteral("%1 - [%2]").arg(LangText(Txt::EditorCaption), what);
+    if (caption.size() > kMaxCaption) {
+        qsizetype cut = kMaxCaption - 1;
+        if (caption[cut - 1].isHighSurrogate())
+            --cut;
+        caption = caption.left(cut) + QChar(0x2026);
+    }
+    setWindowTitle(caption);
 }
 
 void TFormStyleEditor::FillFontList(const std::optional<QStringList> &hostFonts)
@@ -339,11 +358,14 @@ void TFormStyleEditor::ParseStyles(const QStringList &lines)
 void TFormStyleEditor::ParseStyles(QStringView text)
 {
     try {
-        ReadStyleText(text, &ColorList, &FontList, &ParList);
+        TSectionLines sections;
+        ReadStyleText(text, &ColorList, &FontList, &ParList, &sections);
+        if (FFile && HostWindow == 0)
+            FFile->NoteContent(sections);
     } catch (const ConversionError &e) {
         // Going on with the styles read so far would let OK write a part of them.
         // The reader's own message stands inside the translated frame.
-        const QString source = HostWindow != 0 ? LangText(Txt::MsgHostStyleText) : StyleFileName;
+        const QString source = HostWindow != 0 ? LangText(Txt::MsgHostStyleText) : DisplayFileName(StyleFileName);
         throw TStartupError(1, LangText(Txt::MsgStyleTextError).arg(source).arg(e.line()).arg(e.message()));
     }
 }
@@ -353,10 +375,8 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
     if (!FActivated) {
         FActivated = true;
         FormActivate();
-        // In host mode without the host's text the user knows at once that
-        // OK cannot return the edits; the window shows first.
-        if (HostWindow != 0 && (!SharedAreaOpen(SharedArea::Str) || !SharedAreaOpen(SharedArea::Info)))
-            QTimer::singleShot(0, this, [this] { ErrorReport(LangText(Txt::MsgHostTextUnusable)); });
+        // The window shows first, then what the user must know at once.
+        QTimer::singleShot(0, this, &TFormStyleEditor::ShowStartNotes);
         // The keyboard starts in the shown page's number box, not on a button
         // of the right-hand panel that would save or discard at a key press.
         CurrentPage().IdBox->setFocus(Qt::OtherFocusReason);
@@ -364,6 +384,37 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     QWidget::showEvent(event);
+}
+
+void TFormStyleEditor::ShowStartNotes()
+{
+    if (FClosed)
+        return;
+    // Without STR, OK cannot return the edits. INFO alone only names the
+    // document and asks for the private clipboard: without it the caption
+    // is the plain one and the clipboard the desktop's.
+    if (HostWindow != 0 && !SharedAreaOpen(SharedArea::Str))
+        ErrorReport(LangText(Txt::MsgHostTextUnusable));
+    if (!FFile || HostWindow != 0)
+        return;
+    if (FFile->ViewOnly() && AskYesNo(FFile->LockQuestion())) {
+        QString error;
+        if (FFile->TakeOverLock(&error))
+            SetCaption(DisplayFileName(StyleFileName));
+        else
+            ErrorReport(error);
+    }
+    for (const QString &note : {FFile->ContentNote(), FFile->LinkNote()})
+        if (!note.isEmpty())
+            MsgDialog(this, note, LangText(Txt::WarningTitle), MB_OK | MB_ICONEXCLAMATION, 0, quint8(LangCharset()),
+                      QString());
+}
+
+bool TFormStyleEditor::AskYesNo(const QString &text)
+{
+    return MsgDialog(this, text, LangText(Txt::WarningTitle), MB_YESNO | MB_ICONQUESTION, 0, quint8(LangCharset()),
+                     LangText(Txt::YesNo))
+           == IDYES;
 }
 
 void TFormStyleEditor::FocusWindowChanged(QWindow *window)

@@ -7,6 +7,7 @@
 #include "colour/colorset.h"
 #include "controls/ownerdrawcombo.h"
 #include "editor/editorstart.h"
+#include "editor/filesession.h"
 #include "editor/fontview.h"
 #include "editor/pagelist.h"
 #include "editor/samplelayout.h"
@@ -190,6 +191,16 @@ private:
     void FillFontList(const std::optional<QStringList> &hostFonts);
     void ParseStyles(const QStringList &lines);
     void ParseStyles(QStringView text);
+    // The caption "<editor> - [<what>]", cut to what a window system takes.
+    void SetCaption(const QString &what);
+    // What the user learns once the window shows: a host text that cannot
+    // be returned, another editor holding the file, what the file holds
+    // that OK would not keep, a link a save will not write through.
+    void ShowStartNotes();
+    // A Yes/No question through MsgDialog; true for Yes.
+    bool AskYesNo(const QString &text);
+    // The file's checks before OK writes it; false when nothing is to be written.
+    bool MayWriteFile();
     void SetClientHeight(int height);
     void FocusWindowChanged(QWindow *window);
     TmImage *SlotImage(int index) const;
@@ -246,6 +257,8 @@ private:
     bool FDefaultStyleFile = false;
     bool FClosed = false;
     QWindow *FLastFocusWindow = nullptr;
+    // The style file, in file mode and in host mode with a file name.
+    std::unique_ptr<TFileSession> FFile;
 };
 
 } // namespace sorvak

@@ -165,12 +165,16 @@ void TFormStyleEditor::btnOkClick()
             return;
         }
     }
-    // The default file's folder is the program's own, or made for the user.
-    if (FDefaultStyleFile)
-        QDir().mkpath(QFileInfo(StyleFileName).path());
-    if (!StyleFileName.isEmpty() && !SaveLinesAtomically(StyleFileName, lines, &error)) {
-        ErrorReport(error);
-        return;
+    if (FFile) {
+        if (!MayWriteFile())
+            return;
+        // The default file's folder is the program's own, or made for the user.
+        if (FDefaultStyleFile)
+            QDir().mkpath(QFileInfo(StyleFileName).path());
+        if (!FFile->Save(lines, &error)) {
+            ErrorReport(error);
+            return;
+        }
     }
     // A host that handed over no usable text hears nothing, and the user is
     // told rather than left to believe the edits arrived.
@@ -191,6 +195,22 @@ void TFormStyleEditor::btnOkClick()
         }
     }
     close();
+}
+
+bool TFormStyleEditor::MayWriteFile()
+{
+    if (const std::optional<QString> blocked = FFile->WriteBlocked()) {
+        ErrorReport(*blocked);
+        return false;
+    }
+    if (const QString refusal = FFile->LinkNote(); !refusal.isEmpty()) {
+        ErrorReport(refusal);
+        return false;
+    }
+    for (const QString &question : FFile->SaveQuestions())
+        if (!AskYesNo(question))
+            return false;
+    return true;
 }
 
 void TFormStyleEditor::btnCancelClick()
