@@ -5,6 +5,8 @@
 #include "base/syserror.h"
 #include "base/tr.h"
 
+#include <QRandomGenerator>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -107,6 +109,8 @@ TFileLock::TFileLock(const QString &file, const QString &program) : FPath(LockPa
     FContent += "boot=" + BootId() + '\n';
     FContent += "program=" + program.toUtf8() + '\n';
     FContent += "since=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
+    // Tells this lock from another of the same process and second.
+    FContent += "id=" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n';
 }
 
 TFileLock::~TFileLock()

@@ -329,7 +329,8 @@ void TFormStyleEditor::SetCaption(const QString &what)
     // A caption of megabytes ends the program with an error of the window
     // system; no title bar shows more than this anyway.
     constexpr qsizetype kMaxCaption = 1024;
-    QString caption = QStringLiteral("%1 - [%2]").arg(LangText(Txt::EditorCaption), what);
+    QString caption = what.isNull() ? LangText(Txt::EditorCaption)
+                                    : QStringLiteral("%1 - [%2]").arg(LangText(Txt::EditorCaption), what);
     if (caption.size() > kMaxCaption) {
         qsizetype cut = kMaxCaption - 1;
         if (caption[cut - 1].isHighSurrogate())
@@ -508,7 +509,7 @@ void TFormStyleEditor::LoadTexts()
 {
     // Qt's fonts draw every script from Unicode text, so the language's
     // character set (LangCharset) needs no counterpart in the window font.
-    setWindowTitle(LangText(Txt::EditorCaption));
+    SetCaption(QString());
     SetHint(ImageLogo, LangText(Txt::HelpHint));
     PageControl1->setTabText(0, LangText(Txt::ColorTab));
     for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox4})

@@ -191,7 +191,8 @@ private:
     void FillFontList(const std::optional<QStringList> &hostFonts);
     void ParseStyles(const QStringList &lines);
     void ParseStyles(QStringView text);
-    // The caption "<editor> - [<what>]", cut to what a window system takes.
+    // The caption "<editor> - [<what>]" (the editor's name alone for a null
+    // what), cut to what a window system takes.
     void SetCaption(const QString &what);
     // What the user learns once the window shows: a host text that cannot
     // be returned, another editor holding the file, what the file holds

@@ -1,4 +1,5 @@
 // sorvak-style: the style file tool for authors and host developers.
+#include "base/filename.h"
 #include "base/textfile.h"
 #include "tools/sorvak-style/stylecommands.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
     IgnoreFileSizeSignal();
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QFile::decodeName(argv[i]);
+        args << FileNameFromBytes(argv[i]);   // a file name as the bytes it is
     QFile in, out, err;
     in.open(stdin, QIODevice::ReadOnly);
     out.open(stdout, QIODevice::WriteOnly);

@@ -1,6 +1,8 @@
 #include "tools/sorvak-style/stylecommands.h"
 
 #include "base/codec.h"
+#include "base/diskfile.h"
+#include "base/filename.h"
 #include "base/intparse.h"
 #include "base/lines.h"
 #include "base/textfile.h"
@@ -162,10 +164,34 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     if (inPlace && file == u"-")
         return usageError(err, cmd, QStringLiteral("-i needs a file to rewrite"));
 
-    auto source = readSource(file, in, err);
+    // In place, what stood at the path is remembered: the save writes only
+    // while nothing else has written or replaced it since.
+    TFileIdentity opened;
+    std::optional<Source> source;
+    if (inPlace) {
+        QString error;
+        if (std::optional<QString> text = ReadTextFile(file, &error, TReadFrom::RegularFile, &opened))
+            source = Source{file, std::move(*text)};
+        else
+            print(err, error + u'\n');
+    } else {
+        source = readSource(file, in, err);
+    }
     StyleLists lists;
-    if (!source || !readLists(*source, lists, err))
+    TSectionLines sections;
+    if (!source || !readLists(*source, lists, err, &sections))
         return kExitFailed;
+    if (inPlace && !sections.AnySection && sections.IgnoredLines > 0) {
+        // Rewriting it would leave nothing of a file of another kind.
+        print(err, QStringLiteral("%1: no style sections; %2 lines ignored; not rewritten\n")
+                       .arg(DisplayFileName(file))
+                       .arg(sections.IgnoredLines));
+        return kExitFailed;
+    }
+    if (inPlace && sections.IgnoredLines > 0)
+        print(err, QStringLiteral("%1: %2 lines outside the style sections are dropped\n")
+                       .arg(DisplayFileName(file))
+                       .arg(sections.IgnoredLines));
     // The records hold all that is written; the text goes before the bytes come.
     source->text = QString();
     const auto bytes = WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList);
@@ -175,7 +201,7 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     }
     if (inPlace) {
         QString error;
-        if (!SaveFileAtomically(file, *bytes, &error)) {
+        if (!SaveFileAtomically(file, *bytes, &error, &opened)) {
             print(err, error + u'\n');
             return kExitFailed;
         }
