@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace sorvak {
@@ -105,6 +108,61 @@ TEST_F(StyleTool, formatInPlace_rewritesOrLeavesFileWhole)
     EXPECT_EQ(run({"format", "-i", badPath}).code, kExitFailed);
     EXPECT_EQ(fileBytes(badPath), bad);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.sty", "b.sty"}));
+}
+
+// format -i at the file's edge: a file of another kind, a link to one, a
+// link another user planted, text outside the sections.
+TEST_F(StyleTool, formatInPlace_neverEmptiesAFileOfAnotherKind_orWritesThroughAStrangersLink)
+{
+    const QByteArray notes = "Shopping: bread\nCall Anna\n";
+    const QString notesPath = write("notes.txt", notes);
+    const QString link = dir.filePath("planted.sty");
+    ASSERT_TRUE(QFile::link(notesPath, link));
+    for (const QString &path : {notesPath, link}) {
+        const Result r = run({"format", "-i", path});
+        EXPECT_EQ(r.code, kExitFailed) << path.toStdString();
+        EXPECT_EQ(r.err, (path + ": no style sections; 2 lines ignored; not rewritten\n").toUtf8());
+        EXPECT_EQ(fileBytes(notesPath), notes);
+    }
+
+    const QString commented = write("commented.sty", "kept by hand\n[C0]\nCOLOR=red\n");
+    const Result r = run({"format", "-i", commented});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.err, (commented + ": 1 lines outside the style sections are dropped\n").toUtf8());
+    EXPECT_EQ(fileBytes(commented), "[C0]\r\nSNAME=\r\nCOLOR=$FF\r\n\r\n");
+
+    if (geteuid() != 0)
+        return;   // a link of another user needs root to make
+    // In a folder anybody may write (as /tmp), a link of another user.
+    const QString shared = dir.filePath("shared");
+    QDir().mkpath(shared);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    ::chmod(shared.toLocal8Bit().constData(), 01777);
+    const QByteArray style = "[C0]\nCOLOR=red\n";
+    const QString victim = write("victim.sty", style);
+    const QString strangers = shared + "/book.sty";
+    ASSERT_TRUE(QFile::link(victim, strangers));
+    ASSERT_EQ(::lchown(strangers.toLocal8Bit().constData(), 65534, 65534), 0);
+    const Result refused = run({"format", "-i", strangers});
+    EXPECT_EQ(refused.code, kExitFailed);
+    EXPECT_EQ(refused.err, (strangers + " is a link of another user (nobody) in a folder of root; a save does not "
+                                        "write through it\n")
+                               .toUtf8());
+    EXPECT_EQ(fileBytes(victim), style);
+}
+
+// The name is taken as the bytes the command line gives, not as UTF-8.
+TEST_F(StyleTool, program_nonUtf8Name_rewritesThatVeryFile)
+{
+    const QByteArray folder = dir.path().toLocal8Bit();
+    const QByteArray script = "cd '" + folder + "' && f=$(printf 'caf\\351.sty') && printf '[C0]\\nCOLOR=red\\n' >\"$f\" && '"
+                              SORVAK_STYLE_PROGRAM "' format -i \"$f\" && '" SORVAK_STYLE_PROGRAM "' check \"$f\" >out.txt 2>&1"
+                              " && cat \"$f\" >copy.txt && rm \"$f\"";
+    ASSERT_EQ(std::system(("sh -c \"" + QByteArray(script).replace("\\", "\\\\").replace("\"", "\\\"").replace("$", "\\$")
+                           + "\"").constData()),
+              0);
+    EXPECT_EQ(fileBytes(dir.filePath("copy.txt")), "[C0]\r\nSNAME=\r\nCOLOR=$FF\r\n\r\n");
+    EXPECT_EQ(fileBytes(dir.filePath("out.txt")), "caf\\xe9.sty: ok (1 colour, 0 font, 0 paragraph styles)\n");
 }
 
 // The program itself, with a file size limit that makes writing the new

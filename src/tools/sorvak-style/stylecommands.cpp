@@ -111,7 +111,8 @@ std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &
         print(err, error + u'\n');
         return std::nullopt;
     }
-    return Source{file, *text};
+    // Named in the output as the name's bytes spell it.
+    return Source{DisplayFileName(file), *text};
 }
 
 // Reads the text into the lists; on a conversion error reports it as
@@ -171,7 +172,7 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     if (inPlace) {
         QString error;
         if (std::optional<QString> text = ReadTextFile(file, &error, TReadFrom::RegularFile, &opened))
-            source = Source{file, std::move(*text)};
+            source = Source{DisplayFileName(file), std::move(*text)};
         else
             print(err, error + u'\n');
     } else {
