@@ -37,17 +37,6 @@ QString LinkShown(const QByteArray &text)
 {
     return DisplayFileName(FileNameFromBytes(text));
 }
-
-// The folder a path stands in, as given (not resolved): "." for a bare name.
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    if (slash == 0)
-        return QByteArrayLiteral("/");
-    return path.left(slash);
-}
 } // namespace
 
 std::optional<TFileStamp> StampOf(int fd)
@@ -144,7 +133,7 @@ std::optional<QString> LinkRefusal(const QString &path)
         return std::nullopt;
     if (link.st_uid == ::geteuid())
         return std::nullopt;
-    const QByteArray folderName = FolderOf(name);
+    const QByteArray folderName = FolderOfName(name);
     struct stat folder {};
     if (::stat(folderName.constData(), &folder) != 0)
         return Tr("%1 is a link whose folder cannot be looked at; a save does not write through it")

@@ -29,13 +29,9 @@ QByteArray LockPathOf(const QString &file)
     if (::realpath(name.constData(), buffer)) {
         real = buffer;
     } else {
-        const qsizetype slash = name.lastIndexOf('/');
-        const QByteArray folder = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
-        real = ::realpath(folder.constData(), buffer) ? QByteArray(buffer) + '/' + name.mid(slash + 1) : name;
+        real = ::realpath(FolderOfName(name).constData(), buffer) ? QByteArray(buffer) + '/' + BaseOfName(name) : name;
     }
-    const qsizetype slash = real.lastIndexOf('/');
-    const QByteArray base = real.mid(slash + 1).left(NAME_MAX - 6);
-    return real.left(slash + 1) + '.' + base + ".lock";
+    return FolderOfName(real) + "/." + BaseOfName(real).left(NAME_MAX - 6) + ".lock";
 }
 
 QByteArray HostName()

@@ -100,4 +100,17 @@ QString DisplayFileName(const QString &name)
     return shown;
 }
 
+QByteArray FolderOfName(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
+}
+
+QByteArray BaseOfName(const QByteArray &name)
+{
+    return name.mid(name.lastIndexOf('/') + 1);
+}
+
 } // namespace sorvak

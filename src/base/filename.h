@@ -19,4 +19,9 @@ QByteArray FileNameBytes(const QString &name);
 // written as \xHH, so a message names the file exactly and stays valid text.
 QString DisplayFileName(const QString &name);
 
+// The folder part of a name's bytes as given, not resolved: "." for a bare
+// name, "/" for one in the root; and the last part.
+QByteArray FolderOfName(const QByteArray &name);
+QByteArray BaseOfName(const QByteArray &name);
+
 } // namespace sorvak

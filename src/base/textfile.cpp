@@ -191,19 +191,6 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 constexpr qsizetype kRandomChars = 6;
 
-QByteArray BaseOf(const QByteArray &path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 // Where a save to name writes: the real folder and the name in it. Links
 // are followed hop by hop, each only as LinkRefusal allows; a link that
 // leads nowhere yet saves into the file it names.
@@ -236,15 +223,15 @@ bool SaveTarget(const QString &path, QByteArray *folder, QByteArray *base, QStri
             return false;
         }
         text.resize(n);
-        current = text.startsWith('/') ? text : FolderOf(current) + '/' + text;
+        current = text.startsWith('/') ? text : FolderOfName(current) + '/' + text;
     }
     char real[PATH_MAX];
-    if (!::realpath(FolderOf(current).constData(), real)) {
+    if (!::realpath(FolderOfName(current).constData(), real)) {
         *err = errno;
         return false;
     }
     *folder = real;
-    *base = BaseOf(current);
+    *base = BaseOfName(current);
     if (base->isEmpty() || *base == "." || *base == "..") {
         *err = EISDIR;
         return false;
