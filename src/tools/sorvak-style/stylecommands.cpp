@@ -236,7 +236,8 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     for (const QString &text : p.operands) {
         // Text that reads as nothing still shows what it reads as (0).
         if (!ReadColorText(text)) {
-            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n").arg(shown(text)));
+            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n")
+                           .arg(shown(text)));
             result = kExitFailed;
         }
         const ColorValue value = ParseColorText(text);
@@ -265,7 +266,8 @@ int runHls(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     for (int i = 0; i < 3; ++i) {
         const auto n = ParseInt(p.operands[i]);
         if (!n || *n < 0 || *n > HLSMAX)
-            return usageError(err, cmd, QStringLiteral("'%1' is not a number from 0 to %2").arg(p.operands[i], QString::number(HLSMAX)));
+            return usageError(err, cmd,
+                              QStringLiteral("'%1' is not a number from 0 to %2").arg(p.operands[i], QString::number(HLSMAX)));
         v[i] = *n;
     }
     print(out, channels(HLSToRGB(quint8(v[0]), quint8(v[1]), quint8(v[2]))) + u'\n');
