@@ -27,4 +27,10 @@ inline char16_t AsciiUpperChar(char16_t c)
 // Compares without regard to the case of ASCII letters.
 bool AsciiEqualsIgnoreCase(QStringView a, QStringView b);
 
+// The text with its control characters in a visible form, so that text from
+// a file cannot drive a terminal: C0 but tab, and DEL, as "\x1b" (two
+// lower-case hex digits), C1 (U+0080 to U+009F) as "\u0085". All else stays,
+// the backslash too.
+QString EscapeControls(QStringView text);
+
 } // namespace sorvak

@@ -154,6 +154,29 @@ TEST(TextUtil, trimBlanksAndAsciiCase)
     EXPECT_FALSE(AsciiEqualsIgnoreCase(u"@", u"`")); // 0x40 and 0x60 are no letters
 }
 
+// What a terminal or a page must never get raw: C0 but tab, DEL and C1, each
+// in its visible form; everything else, the backslash too, stays.
+TEST(TextUtil, escapeControls_visibleFormOfC0DelAndC1)
+{
+    const struct {
+        QString text;
+        const char16_t *shown;
+    } cases[] = {
+        {QStringLiteral("plain \\ text"), u"plain \\ text"},
+        {QString::fromUtf8("\x1b[31mred\x1b[0m"), u"\\x1b[31mred\\x1b[0m"},
+        {QString::fromLatin1("\0\x01\x1f", 3), u"\\x00\\x01\\x1f"},
+        {QStringLiteral("a\tb\nc\rd\fe"), u"a\tb\\x0ac\\x0dd\\x0ce"},
+        {QStringLiteral("\x7f"), u"\\x7f"},
+        {QString(QChar(0x80)) + QChar(0x85) + QChar(0x9b) + QChar(0x9f), u"\\u0080\\u0085\\u009b\\u009f"},
+        // The first characters past each range stay.
+        {QString(QChar(0x20)) + QChar(0x7e) + QChar(0xa0) + QString::fromUtf8("\u0150\u2028"),
+         u" ~\u00a0\u0150\u2028"},
+        {QString(), u""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EscapeControls(c.text), QString::fromUtf16(c.shown)) << c.text.toStdString();
+}
+
 TEST(Codec, all256BytesRoundTrip)
 {
     QByteArray bytes;

@@ -39,30 +39,34 @@ const char kProbe[] =
     "  pIndent: p.textIndent, pSize: p.fontSize, pColor: p.color,\n"
     "  root: getComputedStyle(document.documentElement).getPropertyValue('--sorvak-c0').trim()});\n"
     "</script>\n";
+
+// The browser: $SORVAK_CHROMIUM, or chromium on PATH; empty for none.
+QString ChromiumProgram()
+{
+    const QString chromium = qEnvironmentVariable("SORVAK_CHROMIUM");
+    return chromium.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("chromium")) : chromium;
 }
 
-TEST(StylesPage, computedStylesInChromium_matchTheStyleText)
+// The page of the style text, the probe put before its end, loaded in
+// headless Chromium: the object the probe wrote into its <pre id="computed">.
+// Empty, with a failure, when something on the way failed.
+QJsonObject ProbeInChromium(const QString &chromium, const QByteArray &styles, const char *probe)
 {
-    QString chromium = qEnvironmentVariable("SORVAK_CHROMIUM");
-    if (chromium.isEmpty())
-        chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty())
-        GTEST_SKIP() << "no chromium on PATH (scripts/test.sh installs Debian's)";
-
-    QByteArray inBytes(kStyles), outBytes, errBytes;
+    QByteArray inBytes(styles), outBytes, errBytes;
     QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
     in.open(QIODevice::ReadOnly);
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    ASSERT_EQ(RunStyleTool({QStringLiteral("html"), QStringLiteral("-")}, in, out, err), 0) << errBytes.constData();
+    const int code = RunStyleTool({QStringLiteral("html"), QStringLiteral("-")}, in, out, err);
+    EXPECT_EQ(code, 0) << errBytes.constData();
     QByteArray page = outBytes;
-    ASSERT_TRUE(page.contains("</body>"));
-    page.replace("</body>", QByteArray(kProbe) + "</body>");
+    EXPECT_TRUE(page.contains("</body>"));
+    page.replace("</body>", QByteArray(probe) + "</body>");
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("styles.html"));
     QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(page);
     f.close();
 
@@ -76,15 +80,28 @@ TEST(StylesPage, computedStylesInChromium_matchTheStyleText)
     args << QStringLiteral("--dump-dom") << QUrl::fromLocalFile(file).toString();
     QProcess browser;
     browser.start(chromium, args);
-    ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not end";
+    EXPECT_TRUE(browser.waitForFinished(120000)) << "chromium did not end";
     const QByteArray dom = browser.readAllStandardOutput();
     const qsizetype start = dom.indexOf("<pre id=\"computed\">");
     const qsizetype end = dom.indexOf("</pre>", start);
-    ASSERT_GE(start, 0) << browser.readAllStandardError().constData();
+    EXPECT_GE(start, 0) << browser.readAllStandardError().constData();
+    if (start < 0)
+        return {};
     QByteArray json = dom.mid(start + 19, end - start - 19);
     json.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
     const QJsonObject c = QJsonDocument::fromJson(json).object();
-    ASSERT_FALSE(c.isEmpty()) << json.constData();
+    EXPECT_FALSE(c.isEmpty()) << json.constData();
+    return c;
+}
+} // namespace
+
+TEST(StylesPage, computedStylesInChromium_matchTheStyleText)
+{
+    const QString chromium = ChromiumProgram();
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "no chromium on PATH (scripts/test.sh installs Debian's)";
+    const QJsonObject c = ProbeInChromium(chromium, kStyles, kProbe);
+    ASSERT_FALSE(c.isEmpty());
 
     const struct {
         const char *key;
@@ -110,6 +127,39 @@ TEST(StylesPage, computedStylesInChromium_matchTheStyleText)
     };
     for (const auto &e : expected)
         EXPECT_EQ(c.value(QLatin1String(e.key)).toString(), QLatin1String(e.value)) << e.key;
+}
+
+// Style text made to break out of the page: a font name whose form feed
+// would end its CSS string and start a rule of its own, one that closes the
+// style element and opens a script, and markup in names and findings.
+// No script of theirs runs, and the body keeps the page's own background.
+TEST(StylesPage, hostileStyleTextInChromium_runsNoScriptAndAddsNoRule)
+{
+    const QString chromium = ChromiumProgram();
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "no chromium on PATH (scripts/test.sh installs Debian's)";
+    const QByteArray styles = "[C0]\r\nSNAME=<img src=x onerror=\"window.injected='img'\">\r\nCOLOR=$FF\r\n\r\n"
+                              "[F0]\r\nNAME=A\f}body { background-color: rgb(1, 2, 3) }\r\n\r\n"
+                              "[F1]\r\nNAME=</style><script>window.injected='style';document.title='pwned'</script>\r\n"
+                              "\r\n"
+                              "[P0]\r\nTABL=<script>injected=1</script>\r\n";
+    const char probe[] = "<pre id=\"computed\"></pre><script>\n"
+                         "document.getElementById('computed').textContent = JSON.stringify({\n"
+                         "  injected: String(window.injected), title: document.title,\n"
+                         "  scripts: document.scripts.length, images: document.images.length,\n"
+                         "  back: getComputedStyle(document.body).backgroundColor,\n"
+                         "  family: getComputedStyle(document.getElementById('F1')).fontFamily});\n"
+                         "</script>\n";
+    const QJsonObject c = ProbeInChromium(chromium, styles, probe);
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_EQ(c.value("injected").toString(), QStringLiteral("undefined"));
+    EXPECT_EQ(c.value("title").toString(), QStringLiteral("<stdin>"));
+    EXPECT_EQ(c.value("scripts").toInt(), 1); // the probe's own
+    EXPECT_EQ(c.value("images").toInt(), 0);
+    EXPECT_EQ(c.value("back").toString(), QStringLiteral("rgba(0, 0, 0, 0)"));
+    // The escapes give the browser the name as the style text holds it.
+    EXPECT_EQ(c.value("family").toString(),
+              QStringLiteral("\"</style><script>window.injected='style';document.title='pwned'</script>\", sans-serif"));
 }
 
 } // namespace sorvak

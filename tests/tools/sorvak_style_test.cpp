@@ -1,5 +1,7 @@
 #include "qtprinters.h"
+#include "stylespagecheck.h"
 #include "tools/sorvak-style/stylecommands.h"
+#include "tools/sorvak-style/stylecss.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +130,7 @@ TEST_F(StyleTool, formatInPlace_neverEmptiesAFileOfAnotherKind_orWritesThroughAS
     const QString commented = write("commented.sty", "kept by hand\n[C0]\nCOLOR=red\n");
     const Result r = run({"format", "-i", commented});
     EXPECT_EQ(r.code, kExitOk);
-    EXPECT_EQ(r.err, (commented + ": 1 lines outside the style sections are dropped\n").toUtf8());
+    EXPECT_EQ(r.err, (commented + ": 1 line outside the style sections dropped\n").toUtf8());
     EXPECT_EQ(fileBytes(commented), "[C0]\r\nSNAME=\r\nCOLOR=$FF\r\n\r\n");
 
     if (geteuid() != 0)
@@ -467,7 +469,7 @@ TEST(StyleHtml, selfContainedPage_everyStyleWithItsFindings)
     ASSERT_EQ(r.code, kExitOk);
     const QString page = QString::fromUtf8(r.out);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\"/>")));
     EXPECT_TRUE(page.contains(QStringLiteral("--sorvak-c0: #ff0000;")));
     EXPECT_FALSE(page.contains(QStringLiteral("<link"))) << "no outside files";
     EXPECT_TRUE(page.contains(QStringLiteral("Piros &lt;1&gt;")));
@@ -475,6 +477,198 @@ TEST(StyleHtml, selfContainedPage_everyStyleWithItsFindings)
     EXPECT_TRUE(page.contains(QStringLiteral("class=\"sorvak-p0\" id=\"P0\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding contrast\">the normal text #C0C0C0")));
     EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding missing-reference\">FONT names font style F3")));
+}
+
+} // namespace sorvak
+
+namespace sorvak {
+
+// Every font name in the CSS string of its font-family: a hexadecimal escape
+// for each character that could end the string, the rule or the page's
+// style element (a newline or carriage return comes from records only: the
+// reader splits lines there).
+TEST(StyleEscapes, cssStringOfFontName_table)
+{
+    const struct {
+        QString name;
+        const char *family;
+    } cases[] = {
+        {QStringLiteral("</style><script>alert(1)</script>"),
+         "\"\\3c /style\\3e \\3c script\\3e alert(1)\\3c /script\\3e \", sans-serif"},
+        {QStringLiteral("Say \"hi\""), "\"Say \\22 hi\\22 \", sans-serif"},
+        {QStringLiteral("It's"), "\"It\\27 s\", sans-serif"},
+        {QStringLiteral("back\\slash"), "\"back\\5c slash\", sans-serif"},
+        {QStringLiteral("A\f}body { background-color: red }"), "\"A\\c }body { background-color: red }\", sans-serif"},
+        {QStringLiteral("A\n}body{}"), "\"A\\a }body{}\", sans-serif"},
+        {QStringLiteral("A\r\tB"), "\"A\\d \\9 B\", sans-serif"},
+        {QStringLiteral("a<b & c>d"), "\"a\\3c b \\26  c\\3e d\", sans-serif"},
+        {QString::fromLatin1("\0\x1b\x7f", 3) + QChar(0x85) + QChar(0x9f), "\"\\0 \\1b \\7f \\85 \\9f \", sans-serif"},
+        // What cannot end anything stays as it is.
+        {QString::fromUtf8("Times New Roman {;:}/*"), "\"Times New Roman {;:}/*\", serif"},
+        {QString::fromUtf8("Lőrinc Sans\u00a0€"), "\"Lőrinc Sans\u00a0€\", sans-serif"},
+    };
+    for (const auto &c : cases) {
+        StyleLists lists;
+        auto font = std::make_unique<TFontRec>();
+        font->Name = c.name;
+        lists.FontList.place(0, std::move(font));
+        const QString css = StylesToCss(lists, TCssUnit::Px);
+        const QString expected = QStringLiteral("font-family: ") + QString::fromUtf8(c.family) + u';';
+        EXPECT_TRUE(css.contains(expected)) << c.name.toStdString() << "\n" << css.toStdString();
+    }
+}
+
+// Style text in the page: escaped for the place it stands in, the page
+// holding nothing but its own elements.
+TEST(StyleEscapes, htmlOfHostileStyleText_staysThePagesOwn)
+{
+    const QByteArray text = "[C0]\nSNAME=<img src=x onerror=alert(1)> \"q\" 'a' & \x1b[1m\x83\n\n"
+                            "[F0]\nNAME=</style><script>alert(1)</script>\nSNAME=</title></b>\n\n"
+                            "[F1]\nNAME=A\f}body { background-color: red }\n\n"
+                            "[P0]\nTABL=</li><script>alert(2)</script>\n\n"
+                            "]]> stray <!-- text -->\n";
+    const Result r = run({"html", "-"}, text);
+    ASSERT_EQ(r.code, kExitOk) << r.err.constData();
+    const QString page = QString::fromUtf8(r.out);
+    for (const char *part : {
+             "&lt;img src=x onerror=alert(1)&gt; &quot;q&quot; &#39;a&#39; &amp; \\x1b[1m\\u0083",
+             "font-family: \"\\3c /style\\3e \\3c script\\3e alert(1)\\3c /script\\3e \", sans-serif;",
+             "&lt;/title&gt;&lt;/b&gt;",
+             "font-family: \"A\\c }body { background-color: red }\", sans-serif;",
+             "the tab list &#39;&lt;/li&gt;&lt;script&gt;alert(2)&lt;/script&gt;&#39;",
+             // The text outside the sections, at the head of the page.
+             "<li class=\"finding outside-section\">line 14 stands outside any section"}) {
+        EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
+    }
+    const TStylesPageCheck check = CheckStylesPage(r.out);
+    EXPECT_EQ(check.Problem, QString()) << page.toStdString();
+    // The page's skeleton is every element it can hold: the check allows no more.
+    EXPECT_EQ(check.Elements, QSet<QString>({"html", "head", "meta", "title", "style", "body", "h1", "h2", "div",
+                                             "span", "b", "code", "p", "a", "ul", "li"}));
+}
+
+// The check itself finds what a browser would not take for the page's own.
+TEST(StyleEscapes, pageCheck_findsForeignMarkup_table)
+{
+    const struct {
+        const char *style;
+        const char *body;
+        bool passes;
+    } cases[] = {
+        {"p { color: red; }", "<div class=\"style\"><b>C0</b> a &amp; b &#39;</div>", true},
+        {"", "<script>alert(1)</script>", false},
+        {"", "<div onclick=\"x\">a</div>", false},
+        {"", "<p>unclosed", false},
+        {"", "<p>a < b</p>", false},
+        {"", "<p>\x0c</p>", false},
+        {"", "<p>\xc2\x85</p>", false},
+        {"", "<p><?php x ?></p>", false},
+        {"", "<p><!-- note --></p>", false},
+        {"a { b: \"&lt;/style&gt;\" }", "", false}, // a browser reads "&lt;" there as it stands
+        {"<b>x</b>", "", false},
+    };
+    for (const auto &c : cases) {
+        const QByteArray page = QByteArray("<!DOCTYPE html>\n<html lang=\"hu\"><head><meta charset=\"utf-8\"/>"
+                                           "<title>t</title><style>")
+                                + c.style + "</style></head><body>" + c.body + "</body></html>\n";
+        EXPECT_EQ(CheckStylesPage(page).Problem.isEmpty(), c.passes) << c.style << c.body;
+    }
+    EXPECT_FALSE(CheckStylesPage("<html><head><title><b>x</b></title></head></html>").Problem.isEmpty());
+}
+
+// What reaches the terminal from the style text and the file's name, and
+// what a save would drop, table by command.
+TEST_F(StyleTool, terminalOutputAndDroppedText_table)
+{
+    const struct {
+        const char *what;
+        QStringList args;
+        QByteArray input;
+        int code;
+        const char *out;
+        const char *err;
+    } cases[] = {
+        {"ESC in a quoted style name", {"lint", "-"}, "[C0]\nSNAME=a\x1b[31mb\n\n[C1]\nSNAME=A\x1b[31mB\n", kExitFailed,
+         "<stdin>:4: C1: the name 'A\\x1b[31mB' is C0's too\n", ""},
+        {"C1 in a quoted style name", {"lint", "-"}, "[F0]\nSNAME=x\x81y\x90z\n\n[F1]\nSNAME=x\x81y\x90z\n", kExitFailed,
+         "<stdin>:4: F1: the name 'x\\u0081y\\u0090z' is F0's too\n", ""},
+        {"an OSC sequence in a tab list", {"lint", "-"}, "[F0]\n\n[P0]\nTABL=1\x1b]0;title\x07,2\n", kExitFailed,
+         "<stdin>:3: P0: the tab list '1\\x1b]0;title\\x07,2' does not read as increasing numbers\n", ""},
+        {"markers of a format in a style name", {"lint", "-"}, "[C0]\nSNAME=%3\n\n[C1]\nSNAME=%3\n", kExitFailed,
+         "<stdin>:4: C1: the name '%3' is C0's too\n", ""},
+        {"ESC in the text a reading error quotes", {"check", "-"}, "[F0]\nSIZE=1\x1b[2J\n", kExitFailed, "",
+         "<stdin>:2: SIZE: '1\\x1b[2J' is not a valid integer value\n"},
+        {"the least shadow offset", {"lint", "-"}, "[F0]\nSHDWOFFSX=$80000000\nSHDWOFFSY=$80000000\n", kExitFailed,
+         "<stdin>:1: F0: the shadow's offset -2147483648,-2147483648 leaves the line (the text is 13 pixels high)\n", ""},
+        {"a size whose height is the least integer", {"lint", "-"}, "[F0]\nSIZE=-1610612736\nSHDWOFFSX=1\n",
+         kExitOk, "", ""},
+        {"text with no section", {"check", "-"}, "; notes\n\\ProvidesPackage{x}\n\nmore\n", kExitFailed, "",
+         "<stdin>: no style sections; 3 lines ignored\n"},
+        {"one line with no section", {"check", "-"}, "x", kExitFailed, "", "<stdin>: no style sections; 1 line ignored\n"},
+        {"blank lines only", {"check", "-"}, "\n  \r\n\t\n", kExitOk, "<stdin>: ok (0 colour, 0 font, 0 paragraph styles)\n", ""},
+        {"nothing at all", {"check", "-"}, "", kExitOk, "<stdin>: ok (0 colour, 0 font, 0 paragraph styles)\n", ""},
+        {"text beside sections passes check", {"check", "-"}, "notes\n[C0]\n", kExitOk,
+         "<stdin>: ok (1 colour, 0 font, 0 paragraph styles)\n", ""},
+        {"lines outside the sections", {"lint", "-"}, "; head\n[C0]\nCOLOR=1\n\nstray\nSNAME=x\n\n[X1]\nA=1\n[F0]\n",
+         kExitFailed,
+         "<stdin>:1: -: line 1 stands outside any section; the editor does not keep it\n"
+         "<stdin>:5: -: lines 5-6 stand outside any section; the editor does not keep them\n"
+         "<stdin>:8: -: lines 8-9 stand outside any section; the editor does not keep them\n",
+         ""},
+        {"a colour text with ESC", {"color", "a\x1b[8m"}, "", kExitFailed, "a\\x1b[8m\t$0\t0\trgb\t0,0,0\t160,0,0\n",
+         "sorvak-style color: 'a\\x1b[8m' is no colour name, style reference or number\n"},
+        {"an option with ESC and a line feed", {"check", "-\x1b[2J\nx"}, "", kExitUsage, "",
+         "sorvak-style check: unknown option '-\\x1b[2J\\x0ax'\nUsage: sorvak-style check FILE...\n"
+         "Try 'sorvak-style check --help'.\n"},
+    };
+    for (const auto &c : cases) {
+        const Result r = run(c.args, c.input);
+        EXPECT_EQ(r.code, c.code) << c.what;
+        EXPECT_EQ(r.out, QByteArray(c.out)) << c.what;
+        EXPECT_EQ(r.err, QByteArray(c.err)) << c.what;
+    }
+
+    // A file's name with ESC and a line feed stays on its line.
+    const QString named = write(QString::fromUtf8("a\x1b[1mb\nc.sty"), "x\n");
+    const QString shown = dir.path() + QStringLiteral("/a\\x1b[1mb\\x0ac.sty");
+    Result r = run({"check", named});
+    EXPECT_EQ(r.err, (shown + ": no style sections; 1 line ignored\n").toUtf8());
+    r = run({"lint", named});
+    EXPECT_EQ(r.out, (shown + ":1: -: line 1 stands outside any section; the editor does not keep it\n").toUtf8());
+    r = run({"check", dir.filePath(QString::fromUtf8("gone\x1b[1m.sty"))});
+    EXPECT_TRUE(r.err.startsWith((dir.path() + QStringLiteral("/gone\\x1b[1m.sty: cannot read")).toUtf8()))
+        << r.err.constData();
+}
+
+// JSON carries every control character as an escape, C1 and DEL too, and
+// the findings outside the sections with an empty style.
+TEST(StyleEscapes, jsonOfControlCharacters_andTextOutsideSections)
+{
+    const QByteArray text = "[C0]\nSNAME=a\x1b\x7f\x81</script>\n\n[C1]\nSNAME=A\x1b\x7f\x81</SCRIPT>\n\nstray\n";
+    for (const QStringList &args : {QStringList{"json", "-"}, QStringList{"lint", "--json", "-"}}) {
+        const Result r = run(args, text);
+        const QString what = args.join(u' ');
+        for (char byte : r.out)
+            EXPECT_TRUE((uchar(byte) >= 0x20 && byte != 0x7f && uchar(byte) != 0xc2) || byte == '\n')
+                << what.toStdString() << ": " << r.out.toHex(' ').constData();
+        EXPECT_TRUE(r.out.contains("\\u001b\\u007f\\u0081</")) << r.out.constData();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << what.toStdString();
+        if (args[0] == u"json") {
+            EXPECT_EQ(doc["colors"][0]["SName"].toString(),
+                      QStringLiteral("a\x1b\x7f") + QChar(0x81) + QStringLiteral("</script>"));
+            continue;
+        }
+        const QJsonArray findings = doc.array();
+        ASSERT_EQ(findings.size(), 2) << r.out.constData();
+        EXPECT_EQ(findings[0]["check"].toString(), QStringLiteral("outside-section"));
+        EXPECT_EQ(findings[0]["style"].toString(), QString());
+        EXPECT_EQ(findings[0]["line"].toInt(), 7);
+        EXPECT_EQ(findings[0]["message"].toString(),
+                  QStringLiteral("line 7 stands outside any section; the editor does not keep it"));
+        EXPECT_EQ(findings[1]["check"].toString(), QStringLiteral("duplicate-name"));
+    }
 }
 
 } // namespace sorvak

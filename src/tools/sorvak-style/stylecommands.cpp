@@ -6,6 +6,7 @@
 #include "base/intparse.h"
 #include "base/lines.h"
 #include "base/textfile.h"
+#include "base/textutil.h"
 #include "base/version.h"
 #include "colour/colorarith.h"
 #include "style/stylereader.h"
@@ -61,13 +62,32 @@ struct Command {
 };
 
 // Output helpers: every text leaves the program as UTF-8, except the style
-// text of "format", which is written in the style files' code page.
-void print(QIODevice &dev, const QString &text) { dev.write(text.toUtf8()); }
+// text of "format", which is written in the style files' code page. Text
+// from a file or the command line reaches a terminal, so no control
+// character but the messages' own line breaks (and tabs) leaves raw: a name
+// cannot move the cursor, set the title or clear the screen. A message that
+// quotes a file's name escapes the name itself too (shown()), so that a line
+// feed in it cannot start a line of its own.
+void print(QIODevice &dev, const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line = EscapeControls(line);
+    dev.write(lines.join(u'\n').toUtf8());
+}
+
+QString shown(const QString &text) { return EscapeControls(text); }
+
+// "1 line", "2 lines".
+QString lineCount(qsizetype n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" line") : QStringLiteral(" lines"));
+}
 
 int usageError(QIODevice &err, const Command &cmd, const QString &problem)
 {
     print(err, QStringLiteral("sorvak-style %1: %2\nUsage: %3\nTry 'sorvak-style %1 --help'.\n")
-                   .arg(QLatin1String(cmd.name), problem, QLatin1String(cmd.usage)));
+                   .arg(QLatin1String(cmd.name), shown(problem), QLatin1String(cmd.usage)));
     return kExitUsage;
 }
 
@@ -90,7 +110,7 @@ Parsed parseArgs(const QStringList &args, bool dashOperands)
 
 // A style text read from a file or standard input.
 struct Source {
-    QString name; // as shown in messages
+    QString name; // as shown in messages: control characters escaped
     QString text;
 };
 
@@ -100,7 +120,7 @@ std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &
         QString error;
         const std::optional<QByteArray> bytes = ReadAllBounded(in, QStringLiteral("<stdin>"), kMaxTextFileSize, &error);
         if (!bytes) {
-            print(err, error + u'\n');
+            print(err, shown(error) + u'\n');
             return std::nullopt;
         }
         return Source{QStringLiteral("<stdin>"), DecodeCp1250(*bytes)};
@@ -108,11 +128,11 @@ std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &
     QString error;
     auto text = ReadTextFile(file, &error, TReadFrom::FileOrPipe);
     if (!text) {
-        print(err, error + u'\n');
+        print(err, shown(error) + u'\n'); // the message names the file
         return std::nullopt;
     }
     // Named in the output as the name's bytes spell it.
-    return Source{DisplayFileName(file), *text};
+    return Source{shown(DisplayFileName(file)), *text};
 }
 
 // Reads the text into the lists; on a conversion error reports it as
@@ -123,7 +143,7 @@ bool readLists(const Source &source, StyleLists &lists, QIODevice &err, TSection
         ReadStyleText(source.text, &lists.ColorList, &lists.FontList, &lists.ParList, sections);
     } catch (const ConversionError &e) {
         const QString key = e.key().isEmpty() ? QString() : e.key() + QStringLiteral(": ");
-        print(err, QStringLiteral("%1:%2: %3%4\n").arg(source.name).arg(e.line()).arg(key, e.message()));
+        print(err, QStringLiteral("%1:%2: %3%4\n").arg(source.name, QString::number(e.line()), key, e.message()));
         return false;
     }
     return true;
@@ -142,15 +162,22 @@ int runCheck(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     for (const QString &file : p.operands) {
         const auto source = readSource(file, in, err);
         StyleLists lists;
-        if (!source || !readLists(*source, lists, err)) {
+        TSectionLines sections;
+        if (!source || !readLists(*source, lists, err, &sections)) {
+            code = kExitFailed;
+            continue;
+        }
+        // Text without a single section is no style file: saving it would
+        // leave nothing of it.
+        if (!sections.AnySection && sections.IgnoredLines > 0) {
+            print(err, QStringLiteral("%1: no style sections; %2 ignored\n")
+                           .arg(source->name, lineCount(sections.IgnoredLines)));
             code = kExitFailed;
             continue;
         }
         print(out, QStringLiteral("%1: ok (%2 colour, %3 font, %4 paragraph styles)\n")
-                       .arg(source->name)
-                       .arg(lists.ColorList.filledCount())
-                       .arg(lists.FontList.filledCount())
-                       .arg(lists.ParList.filledCount()));
+                       .arg(source->name, QString::number(lists.ColorList.filledCount()),
+                            QString::number(lists.FontList.filledCount()), QString::number(lists.ParList.filledCount())));
     }
     return code;
 }
@@ -172,9 +199,9 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     if (inPlace) {
         QString error;
         if (std::optional<QString> text = ReadTextFile(file, &error, TReadFrom::RegularFile, &opened))
-            source = Source{DisplayFileName(file), std::move(*text)};
+            source = Source{shown(DisplayFileName(file)), std::move(*text)};
         else
-            print(err, error + u'\n');
+            print(err, shown(error) + u'\n');
     } else {
         source = readSource(file, in, err);
     }
@@ -184,15 +211,13 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
         return kExitFailed;
     if (inPlace && !sections.AnySection && sections.IgnoredLines > 0) {
         // Rewriting it would leave nothing of a file of another kind.
-        print(err, QStringLiteral("%1: no style sections; %2 lines ignored; not rewritten\n")
-                       .arg(DisplayFileName(file))
-                       .arg(sections.IgnoredLines));
+        print(err, QStringLiteral("%1: no style sections; %2 ignored; not rewritten\n")
+                       .arg(source->name, lineCount(sections.IgnoredLines)));
         return kExitFailed;
     }
     if (inPlace && sections.IgnoredLines > 0)
-        print(err, QStringLiteral("%1: %2 lines outside the style sections are dropped\n")
-                       .arg(DisplayFileName(file))
-                       .arg(sections.IgnoredLines));
+        print(err, QStringLiteral("%1: %2 outside the style sections dropped\n")
+                       .arg(source->name, lineCount(sections.IgnoredLines)));
     // The records hold all that is written; the text goes before the bytes come.
     source->text = QString();
     const auto bytes = WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList);
@@ -203,7 +228,7 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     if (inPlace) {
         QString error;
         if (!SaveFileAtomically(file, *bytes, &error, &opened)) {
-            print(err, error + u'\n');
+            print(err, shown(error) + u'\n');
             return kExitFailed;
         }
         return kExitOk;
@@ -241,7 +266,8 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     for (const QString &text : p.operands) {
         // Text that reads as nothing still shows what it reads as (0).
         if (!ReadColorText(text)) {
-            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n").arg(text));
+            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n")
+                           .arg(shown(text)));
             result = kExitFailed;
         }
         const ColorValue value = ParseColorText(text);
@@ -255,12 +281,8 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
         const ColorValue rgb = ResolveColor(value, nullptr);
         const THLS hls = RGBToHLS(rgb);
         print(out, QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6,%7,%8\n")
-                       .arg(text, FormatColorHex(value))
-                       .arg(value)
-                       .arg(reading, channels(rgb))
-                       .arg(hls.H)
-                       .arg(hls.L)
-                       .arg(hls.S));
+                       .arg(shown(text), FormatColorHex(value), QString::number(value), reading, channels(rgb),
+                            QString::number(hls.H), QString::number(hls.L), QString::number(hls.S)));
     }
     return result;
 }
@@ -274,7 +296,8 @@ int runHls(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     for (int i = 0; i < 3; ++i) {
         const auto n = ParseInt(p.operands[i]);
         if (!n || *n < 0 || *n > HLSMAX)
-            return usageError(err, cmd, QStringLiteral("'%1' is not a number from 0 to %2").arg(p.operands[i]).arg(HLSMAX));
+            return usageError(err, cmd,
+                              QStringLiteral("'%1' is not a number from 0 to %2").arg(p.operands[i], QString::number(HLSMAX)));
         v[i] = *n;
     }
     print(out, channels(HLSToRGB(quint8(v[0]), quint8(v[1]), quint8(v[2]))) + u'\n');
@@ -300,6 +323,7 @@ int runLint(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
         }
         for (const TLintFinding &f : LintStyles(lists, sections)) {
             found = true;
+            // Text outside the sections concerns no style: "-" holds its column.
             if (json)
                 all.append(QJsonObject{{QStringLiteral("file"), source->name},
                                        {QStringLiteral("line"), f.Line},
@@ -307,11 +331,13 @@ int runLint(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
                                        {QStringLiteral("check"), f.Check},
                                        {QStringLiteral("message"), f.Message}});
             else
-                print(out, QStringLiteral("%1:%2: %3: %4\n").arg(source->name).arg(f.Line).arg(f.Style, f.Message));
+                print(out, QStringLiteral("%1:%2: %3: %4\n")
+                               .arg(source->name, QString::number(f.Line),
+                                    f.Style.isEmpty() ? QStringLiteral("-") : f.Style, f.Message));
         }
     }
     if (json)
-        out.write(QJsonDocument(all).toJson());
+        out.write(JsonBytes(QJsonDocument(all)));
     return failed || found ? kExitFailed : kExitOk;
 }
 
@@ -368,7 +394,9 @@ const Command kCommands[] = {
      "\n"
      "Reads each style file (Windows-1250; '-' is standard input) as the editor does.\n"
      "Prints 'FILE: ok' with the number of colour, font and paragraph styles, or\n"
-     "'FILE:LINE: message' on standard error for the error that stopped the reading.\n"
+     "'FILE:LINE: message' on standard error for the error that stopped the reading,\n"
+     "or 'FILE: no style sections; N lines ignored' for text without any section\n"
+     "(blank lines alone are an empty style file).\n"
      "Exit code 0 when every file read, 1 otherwise.\n",
      false, nullptr, runCheck},
     {"format", "sorvak-style format [-i] [FILE|-]",
@@ -408,7 +436,8 @@ const Command kCommands[] = {
      "or 14 pt bold), a shadow of the text's own colour or with an offset beyond\n"
      "the text's height, references to colour or font styles that do not exist,\n"
      "numbers above 100 (beyond the editor) that no reference reaches, two styles\n"
-     "of one kind with one name, and tab lists that are not increasing numbers.\n"
+     "of one kind with one name, tab lists that are not increasing numbers, and\n"
+     "lines outside any section, which the editor does not keep ('FILE:LINE: -: ...').\n"
      "  --json   the findings as a JSON array of {file, line, style, check, message}\n"
      "Exit code 0 when nothing is found, 1 when something is (or a file does not\n"
      "read), 2 for wrong arguments.\n",
@@ -466,7 +495,7 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
         return kExitOk;
     }
     if (name.startsWith(u'-')) {
-        print(err, QStringLiteral("sorvak-style: unknown option '%1'\nTry 'sorvak-style --help'.\n").arg(name));
+        print(err, QStringLiteral("sorvak-style: unknown option '%1'\nTry 'sorvak-style --help'.\n").arg(shown(name)));
         return kExitUsage;
     }
     for (const Command &cmd : kCommands) {
@@ -486,7 +515,7 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
         }
         return cmd.run(p, in, out, err);
     }
-    print(err, QStringLiteral("sorvak-style: unknown command '%1'\n").arg(name));
+    print(err, QStringLiteral("sorvak-style: unknown command '%1'\n").arg(shown(name)));
     err.write(kUsage);
     return kExitUsage;
 }

@@ -1,5 +1,6 @@
 #include "tools/sorvak-style/stylecss.h"
 
+#include "base/textutil.h"
 #include "colour/colorarith.h"
 #include "style/stylewriter.h"
 
@@ -71,11 +72,24 @@ QString Distance(qint32 pixels, TCssUnit unit)
     return QString::number(pixels) + QStringLiteral("px");
 }
 
-QString Quoted(const QString &text)
+// A CSS string of any text. Every character that could end the string (a
+// quote, a backslash, a line break, a form feed), end the page's style
+// element or read as markup (<, >, &), and every control character, is
+// written as a hexadecimal escape; the blank after it ends the escape.
+QString CssString(QStringView text)
 {
-    QString q = text;
-    q.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + q + u'"';
+    QString q = QStringLiteral("\"");
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        const bool safe = (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\'' && c != u'\\' && c != u'<' && c != u'>'
+                           && c != u'&')
+                          || c >= 0xa0;
+        if (safe)
+            q += ch;
+        else
+            q += u'\\' + QString::number(c, 16) + u' ';
+    }
+    return q + u'"';
 }
 
 // A generic family after the face, so a missing face falls back in kind.
@@ -90,7 +104,7 @@ QString FontFamily(const QString &name)
         generic = QStringLiteral("serif");
     if (lower.contains(u"sans"))
         generic = QStringLiteral("sans-serif");
-    return name.isEmpty() ? generic : Quoted(name) + QStringLiteral(", ") + generic;
+    return name.isEmpty() ? generic : CssString(name) + QStringLiteral(", ") + generic;
 }
 
 QString Decoration(FontStyleFlags flags)
@@ -142,9 +156,12 @@ QString Align(ParAlign align)
     }
 }
 
-QString Escaped(const QString &text)
+// Text for the page's text and attribute values: the markup characters as
+// references, the control characters a page may not hold in their visible
+// form (a numeric reference would not do: HTML reads &#x85; as "…").
+QString Escaped(QStringView text)
 {
-    return text.toHtmlEscaped();
+    return EscapeControls(text).toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
 }
 }
 
@@ -191,15 +208,20 @@ QString StylesToCss(const StyleLists &lists, TCssUnit unit)
 QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &findings, const QString &title,
                      TCssUnit unit)
 {
-    // Each style's findings as list items, gathered once.
+    // Each style's findings as list items, gathered once; those of no style
+    // (text outside the sections) stand under the page's heading. Every
+    // template takes its texts in one arg(), so that a "%1" in a name is
+    // never taken for a marker.
     QHash<QString, QString> items;
     for (const TLintFinding &f : findings)
-        items[f.Style] += QStringLiteral("<li class=\"finding %1\">%2</li>").arg(f.Check, Escaped(f.Message));
+        items[f.Style] += QStringLiteral("<li class=\"finding %1\">%2</li>").arg(Escaped(f.Check), Escaped(f.Message));
     const auto findingsOf = [&items](const QString &style) {
         const auto at = items.constFind(style);
         return at == items.constEnd() ? QString() : QStringLiteral("<ul class=\"findings\">") + *at + QStringLiteral("</ul>");
     };
-    QString body;
+    QString body = findingsOf(QString());
+    if (!body.isEmpty())
+        body += u'\n';
     body += QStringLiteral("<h2>Színstílusok</h2>\n");
     for (int k = 0; k < lists.ColorList.count(); ++k) {
         const TColorRec *c = lists.ColorList.at(k);
@@ -208,11 +230,8 @@ QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &f
         const QString id = QStringLiteral("C%1").arg(k);
         body += QStringLiteral("<div class=\"style colour\" id=\"%1\"><span class=\"swatch\" style=\"background: "
                                "var(--sorvak-c%2)\"></span> <b>%1</b> %3 <code>%4</code> <code>%5</code>%6</div>\n")
-                    .arg(id)
-                    .arg(k)
-                    .arg(Escaped(c->SName))
-                    .arg(FormatColorHex(c->Color))
-                    .arg(Hex(DisplayRGB(c->Color, &lists.ColorList)), findingsOf(id));
+                    .arg(id, QString::number(k), Escaped(c->SName), FormatColorHex(c->Color),
+                         Hex(DisplayRGB(c->Color, &lists.ColorList)), findingsOf(id));
     }
     body += QStringLiteral("<h2>Betűstílusok</h2>\n");
     for (int k = 0; k < lists.FontList.count(); ++k) {
@@ -222,9 +241,7 @@ QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &f
         const QString id = QStringLiteral("F%1").arg(k);
         body += QStringLiteral("<div class=\"style font\"><b>%1</b> %2<p class=\"sorvak-f%3\" id=\"%1\">Normál és "
                                "<a>aktív</a> szöveg</p>%4</div>\n")
-                    .arg(id, Escaped(f->SName))
-                    .arg(k)
-                    .arg(findingsOf(id));
+                    .arg(id, Escaped(f->SName), QString::number(k), findingsOf(id));
     }
     body += QStringLiteral("<h2>Bekezdésstílusok</h2>\n");
     for (int k = 0; k < lists.ParList.count(); ++k) {
@@ -236,11 +253,12 @@ QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &f
                                "bekezdés a(z) %1 stílusban áll: a betűje, az igazítása, a margói és az első sor "
                                "behúzása mind a stílusé. A szöveg elég hosszú ahhoz, hogy több sorba törjön, így "
                                "látszik a sorkizárás és a margók hatása is.</p>%4</div>\n")
-                    .arg(id, Escaped(p->SName))
-                    .arg(k)
-                    .arg(findingsOf(id));
+                    .arg(id, Escaped(p->SName), QString::number(k), findingsOf(id));
     }
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+    // Well-formed XML as well as HTML (the void meta element closed), so an
+    // XML reader sees the page as a browser does. The style sheet holds no
+    // text that could end its element: CssString escapes '<' and '&'.
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
                           "<style>\n%2\n"
                           "body { font-family: sans-serif; margin: 1em 2em; }\n"
                           ".style { margin: 0.8em 0; }\n"

@@ -50,7 +50,26 @@ QJsonArray toJson(const StyleList<Rec> &list)
 QByteArray StyleListsToJson(const TColorList &colors, const TFontList &fonts, const TParList &pars)
 {
     const QJsonObject root{{"colors", toJson(colors)}, {"fonts", toJson(fonts)}, {"paragraphs", toJson(pars)}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return JsonBytes(QJsonDocument(root));
+}
+
+QByteArray JsonBytes(const QJsonDocument &document)
+{
+    const QByteArray raw = document.toJson(QJsonDocument::Indented);
+    // Outside strings the JSON is ASCII without DEL, and in UTF-8 the lead
+    // byte C2 before 80 to 9F is always one of U+0080 to U+009F.
+    QByteArray json;
+    json.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const uchar b = uchar(raw[i]);
+        if (b == 0x7f)
+            json += "\\u007f";
+        else if (b == 0xc2 && i + 1 < raw.size() && uchar(raw[i + 1]) >= 0x80 && uchar(raw[i + 1]) <= 0x9f)
+            json += "\\u00" + QByteArray::number(uchar(raw[++i]), 16);
+        else
+            json += char(b);
+    }
+    return json;
 }
 
 } // namespace sorvak

@@ -3,6 +3,7 @@
 #include "style/stylerecords.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 
 namespace sorvak {
 
@@ -12,5 +13,10 @@ namespace sorvak {
 // integers, CharGap a number with the digits that give the same double back.
 // UTF-8, indented, ending with a line break.
 QByteArray StyleListsToJson(const TColorList &colors, const TFontList &fonts, const TParList &pars);
+
+// The document as indented UTF-8 JSON, in which no control character stands
+// raw: Qt escapes C0 ("\u001b"), and DEL and C1 get the same escapes, so the
+// output is as safe on a terminal as the other commands' text.
+QByteArray JsonBytes(const QJsonDocument &document);
 
 } // namespace sorvak

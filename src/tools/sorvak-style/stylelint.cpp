@@ -29,6 +29,8 @@ public:
     std::vector<TLintFinding> Run()
     {
         CollectReferences();
+        for (const TSectionLines::TRun &run : S.Ignored)
+            Outside(run);
         for (int n = 0; n < L.ColorList.count(); ++n)
             if (const TColorRec *c = L.ColorList.at(n))
                 ColourStyle(n, *c);
@@ -65,6 +67,17 @@ private:
                 FontsReached.insert(p->Font);
     }
 
+    // Lines outside the sections: read past, and lost on the editor's save.
+    void Outside(const TSectionLines::TRun &run)
+    {
+        Add(run.First, QString(), "outside-section",
+            run.First == run.Last
+                ? QStringLiteral("line %1 stands outside any section; the editor does not keep it").arg(run.First)
+                : QStringLiteral("lines %1-%2 stand outside any section; the editor does not keep them")
+                      .arg(run.First)
+                      .arg(run.Last));
+    }
+
     // A reference to a colour style that is not there.
     void Reference(int line, const QString &style, const char *key, ColorValue v)
     {
@@ -94,7 +107,9 @@ private:
             return;
         const QString key = name.toCaseFolded();
         if (const auto at = seen.constFind(key); at != seen.constEnd())
-            Add(line, style, "duplicate-name", QStringLiteral("the name '%1' is %2%3's too").arg(name).arg(letter).arg(*at));
+            // One arg() for all: a marker such as "%2" in the name stays as it is.
+            Add(line, style, "duplicate-name",
+                QStringLiteral("the name '%1' is %2%3's too").arg(name, QString(letter), QString::number(*at)));
         else
             seen.insert(key, n);
     }
@@ -138,8 +153,9 @@ private:
         const bool shadowShows = f.ShdwOffsX != 0 || f.ShdwOffsY != 0;
         if (shadowShows && DisplayRGB(f.ShdwColor, &L.ColorList) == DisplayRGB(f.Color, &L.ColorList))
             Add(line, style, "shadow", QStringLiteral("the shadow has the text's own colour %1").arg(WebColorCode(DisplayRGB(f.Color, &L.ColorList))));
-        const int pixels = std::abs(MulDiv(f.Size, 4, 3));
-        if (std::abs(f.ShdwOffsX) > pixels || std::abs(f.ShdwOffsY) > pixels)
+        // In 64 bits: the least 32-bit offset or height has no 32-bit magnitude.
+        const qint64 pixels = std::abs(qint64(MulDiv(f.Size, 4, 3)));
+        if (std::abs(qint64(f.ShdwOffsX)) > pixels || std::abs(qint64(f.ShdwOffsY)) > pixels)
             Add(line, style, "shadow",
                 QStringLiteral("the shadow's offset %1,%2 leaves the line (the text is %3 pixels high)")
                     .arg(f.ShdwOffsX)

@@ -10,14 +10,16 @@
 namespace sorvak {
 
 struct TLintFinding {
-    int Line = 0;        // the style's section header
-    QString Style;       // "F3"
-    QString Check;       // "contrast", "shadow", "missing-reference", "beyond-editor", "duplicate-name", "tabs"
+    int Line = 0;        // the style's section header; the first line of text outside the sections
+    QString Style;       // "F3"; empty for text outside the sections
+    QString Check;       // "contrast", "shadow", "missing-reference", "beyond-editor", "duplicate-name", "tabs",
+                         // "outside-section"
     QString Message;
 };
 
-// The findings, style by style (colour styles, then font, then paragraph
-// styles, each in number order).
+// The findings: first each run of lines outside the sections (which the
+// editor does not keep), then style by style (colour styles, then font,
+// then paragraph styles, each in number order).
 std::vector<TLintFinding> LintStyles(const StyleLists &lists, const TSectionLines &sections);
 
 // The contrast ratio of two colours shown as RGB (1 to 21).
