@@ -13,7 +13,7 @@ QString describe(ConversionError::Kind kind, const QString &text)
     case ConversionError::Kind::Float:
         return QStringLiteral("'%1' is not a valid floating point value").arg(text);
     case ConversionError::Kind::StyleNumber:
-        return QStringLiteral("'%1' is not a valid style number (0 to %2)").arg(text).arg(kMaxStyleNumber);
+        return QStringLiteral("'%1' is not a valid style number (0 to %2)").arg(text, QString::number(kMaxStyleNumber));
     case ConversionError::Kind::ColorStyleRef:
         return QStringLiteral("'%1' names a colour style beyond the defined ones").arg(text);
     }
@@ -22,7 +22,7 @@ QString describe(ConversionError::Kind kind, const QString &text)
 }
 
 ConversionError::ConversionError(Kind kind, const QString &text, int line)
-    : std::runtime_error(QStringLiteral("%1 (line %2)").arg(describe(kind, text)).arg(line).toStdString())
+    : std::runtime_error(QStringLiteral("%1 (line %2)").arg(describe(kind, text), QString::number(line)).toStdString())
     , m_kind(kind)
     , m_text(text)
     , m_line(line)

@@ -397,6 +397,13 @@ TEST(ReadStyles, conversionError_messageNamesTextAndLine)
     const auto keyed = readInto(lists, "[F0]\nsize=abc\n");
     ASSERT_TRUE(keyed);
     EXPECT_EQ(keyed->key(), "SIZE");
+    // Text that looks like a place holder stays as it stands.
+    const auto marked = readInto(lists, "[C%2]\n[F%1]\n");
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->fullMessage(), "'%2' is not a valid integer value (line 1)");
+    const auto number = readInto(lists, "[C$7FFFFFFF]\n");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->message(), "'$7FFFFFFF' is not a valid style number (0 to 31998)");
 }
 
 TEST(ReadStyles, highestStyleNumber_isAccepted)
