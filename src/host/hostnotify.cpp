@@ -35,8 +35,11 @@ QString RuntimeEndpointFolder()
 
 QString HostEndpointFolder()
 {
-    // Whatever names the folder, SafeEndpointFolder decides whether it is used.
-    const QString announced = qEnvironmentVariable(kRuntimeDirVariable);
+    // Whatever names the folder, SafeEndpointFolder decides whether it is
+    // used. Closing slashes go: lstat would follow a link named "link/".
+    QString announced = qEnvironmentVariable(kRuntimeDirVariable);
+    while (announced.size() > 1 && announced.endsWith(u'/'))
+        announced.chop(1);
     if (QDir::isAbsolutePath(announced))
         return announced;
     const QString runtime = RuntimeEndpointFolder();
@@ -78,10 +81,9 @@ bool HostNotify(qint32 hostWindow, QString *error)
     const QString folder = HostEndpointFolder();
     if (folder.isEmpty()) {
         // Neither variable names a folder: there is no host to find.
+        const QString both = QStringLiteral("$%1 (or $XDG_RUNTIME_DIR/sorvak)").arg(QLatin1String(kRuntimeDirVariable));
         if (error)
-            *error = Tr("the host's notification folder %1 cannot be used: %2")
-                         .arg(QStringLiteral("$%1 (or $XDG_RUNTIME_DIR/sorvak)").arg(QLatin1String(kRuntimeDirVariable)),
-                              SystemErrorText(ENOENT));
+            *error = Tr("the host's notification folder %1 cannot be used: %2").arg(both, SystemErrorText(ENOENT));
         return false;
     }
     if (!SafeEndpointFolder(folder, error))

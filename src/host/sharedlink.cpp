@@ -68,12 +68,15 @@ int openArea(const QString &objectName, qsizetype size, bool *opened)
 
 int fdOf(SharedArea area) { return link().fds[indexOf(area)]; }
 
-// Whether the open area still has its size.
-bool stillWhole(SharedArea area)
+// The object's size now; -1 when fstat fails.
+qint64 objectSizeOf(int fd)
 {
     struct stat st {};
-    return fstat(fdOf(area), &st) == 0 && st.st_size >= SharedAreaSize(area);
+    return fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
+
+// Whether the open area still has its size.
+bool stillWhole(SharedArea area) { return objectSizeOf(fdOf(area)) >= SharedAreaSize(area); }
 
 // The whole area; nothing when it is not open or has shrunk.
 std::optional<QByteArray> readArea(SharedArea area)
@@ -96,16 +99,10 @@ bool writeArea(SharedArea area, const QByteArray &bytes, QString *error)
         return fail(Tr("the host's text area is not open"));
     qint64 size = -1;
     if (!WriteAreaBytes(fdOf(area), area, bytes, &size))
-        return fail(size < SharedAreaSize(area) ? Tr("the host's text area has shrunk or is gone")
-                                                : Tr("the host's text area cannot be written: %1").arg(SystemErrorText(errno)));
+        return fail(size < SharedAreaSize(area)
+                        ? Tr("the host's text area has shrunk or is gone")
+                        : Tr("the host's text area cannot be written: %1").arg(SystemErrorText(errno)));
     return true;
-}
-
-// The object's size now; -1 when fstat fails.
-qint64 objectSizeOf(int fd)
-{
-    struct stat st {};
-    return fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 }
 

@@ -104,10 +104,11 @@ TEST_F(HostAreasTest, readAndWrite_areaCutOrGrown_failsNamingItNeverFaults)
         } else {
             EXPECT_FALSE(read.has_value()) << c.size;
             EXPECT_FALSE(written) << c.size;
-            EXPECT_EQ(error, QStringLiteral("the shared area %1 has shrunk to %2 of its %3 bytes (cut by another process)")
-                                 .arg(name)
-                                 .arg(c.size)
-                                 .arg(SharedAreaSize(c.area)));
+            EXPECT_EQ(error,
+                      QStringLiteral("the shared area %1 has shrunk to %2 of its %3 bytes (cut by another process)")
+                          .arg(name)
+                          .arg(c.size)
+                          .arg(SharedAreaSize(c.area)));
         }
     }
     HostAreas none;

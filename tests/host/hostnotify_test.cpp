@@ -99,7 +99,8 @@ protected:
     QTemporaryDir runtime;
 };
 
-const QString kUnsafe = QStringLiteral("the host's notification folder %1 is not a folder of this user closed to others");
+const QString kUnsafe =
+    QStringLiteral("the host's notification folder %1 is not a folder of this user closed to others");
 }
 
 TEST_F(HostNotifyTest, threeDatagramsInOrder_exactBytesAtThePath)
@@ -294,7 +295,8 @@ TEST_F(HostNotifyTest, plantedAnnouncedFolder_refused_nothingSent)
     ASSERT_TRUE(endpoint.Bind(4721, &error)) << error.toStdString();
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
-    const QString link = elsewhere.filePath("link"), other = elsewhere.filePath("other"), open = elsewhere.filePath("open");
+    const QString link = elsewhere.filePath("link"), other = elsewhere.filePath("other");
+    const QString open = elsewhere.filePath("open");
     ASSERT_EQ(symlink(QFile::encodeName(folder()).constData(), QFile::encodeName(link).constData()), 0);
     ASSERT_EQ(mkdir(QFile::encodeName(open).constData(), 0700), 0);
     ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0755), 0);
@@ -308,12 +310,18 @@ TEST_F(HostNotifyTest, plantedAnnouncedFolder_refused_nothingSent)
     }
     struct Case {
         const char *name;
-        QString folder;
-    } cases[] = {{"link to the host's folder", link}, {"folder of another user", other}, {"folder open to others", open}};
+        QString planted;
+        QString folder;   // as named in the message
+    } cases[] = {
+        {"link to the host's folder", link, link},
+        {"the same link with closing slashes", link + "//", link},
+        {"folder of another user", other, other},
+        {"folder open to others", open, open},
+    };
     for (const Case &c : cases) {
         if (c.folder == other && !root)
             continue;
-        qputenv(kRuntimeDirVariable, QFile::encodeName(c.folder));
+        qputenv(kRuntimeDirVariable, QFile::encodeName(c.planted));
         EXPECT_FALSE(HostNotify(4721, &error)) << c.name;
         EXPECT_EQ(error, kUnsafe.arg(c.folder)) << c.name;
         EXPECT_TRUE(endpoint.TakeWaiting().isEmpty()) << c.name;

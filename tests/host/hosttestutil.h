@@ -70,7 +70,10 @@ private:
 // Puts an environment variable back as it was (set or not) when it goes.
 class ScopedVariable {
 public:
-    explicit ScopedVariable(const char *name) : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {}
+    explicit ScopedVariable(const char *name)
+        : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+    }
     ~ScopedVariable()
     {
         if (m_set)

@@ -230,8 +230,14 @@ TEST_F(SorvakHost, signalWhileTheEditorRuns_areasSocketAndFolderRemoved)
         QFile::remove(path("report.txt"));
         QProcess p;
         p.setProgram(SORVAK_HOST_BIN);
-        p.setArguments({"--link", m_link, path("style.sty"), "--", STANDIN_BIN, "--wait", "--report=" + path("report.txt")});
-        p.setProcessEnvironment(environment(c.folder));
+        p.setArguments(
+            {"--link", m_link, path("style.sty"), "--", STANDIN_BIN, "--wait", "--report=" + path("report.txt")});
+        QProcessEnvironment env = environment(c.folder);
+        // A fault sent on purpose is no finding for a sanitizer build: it is
+        // to end the host as it ends any program.
+        if (c.fault)
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":handle_segv=0:handle_sigbus=0");
+        p.setProcessEnvironment(env);
         p.setChildProcessModifier([] {
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
@@ -283,9 +289,9 @@ TEST_F(SorvakHost, areaResizedWhileTheEditorRuns)
         QStringList hostArgs{"--link", m_link};
         if (c.toFile)
             hostArgs << "--out" << path("back.sty");
-        const Result r = run(hostArgs << path("style.sty"),
-                             {"--report=" + path("report.txt"), "--set-c0-name=Új", QStringLiteral("--resize=") + c.resize},
-                             STANDIN_BIN, c.folder);
+        const QStringList editorArgs{"--report=" + path("report.txt"), "--set-c0-name=Új",
+                                     QStringLiteral("--resize=") + c.resize};
+        const Result r = run(hostArgs << path("style.sty"), editorArgs, STANDIN_BIN, c.folder);
         if (c.shrunk) {
             EXPECT_EQ(r.exitCode, 1) << what << ": " << r.err.constData();   // -1: it crashed
             EXPECT_EQ(r.out, kThreeLines) << what;
@@ -351,7 +357,8 @@ TEST_F(SorvakHost, withoutRuntimeDir_privateFolderAnnounced_squattedTmpNameIgnor
         QProcessEnvironment env = environment(Folder::Private);
         if (c.inheritedAnnouncement)
             env.insert("SORVAK_RUNTIME_DIR", squat);
-        const Result r = run({"--link", m_link, path("style.sty")}, {"--report=" + path("report.txt")}, STANDIN_BIN, env);
+        const Result r =
+            run({"--link", m_link, path("style.sty")}, {"--report=" + path("report.txt")}, STANDIN_BIN, env);
         EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err.constData();
         EXPECT_EQ(r.out, kThreeLines + expectedBack(QString())) << c.name << ": " << r.err.constData();
         EXPECT_NE(reported("runtimeDir"), squat) << c.name;

@@ -189,7 +189,8 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
         close(sigfd);
         return 1;
     }
-    FaultCleanup faultCleanup(areas.CreatedNames(), endpoint.Path(), endpoint.OwnsFolder() ? endpoint.Folder() : QString());
+    FaultCleanup faultCleanup(areas.CreatedNames(), endpoint.Path(),
+                              endpoint.OwnsFolder() ? endpoint.Folder() : QString());
 
     if (const int stop = pendingStopSignal(sigfd)) {
         say(err, QStringLiteral("stopped by signal %1 before the editor was started").arg(stop));
