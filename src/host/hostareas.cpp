@@ -14,6 +14,20 @@ namespace sorvak {
 
 namespace {
 int indexOf(SharedArea area) { return static_cast<int>(area); }
+
+// Why a read or write of the area failed: it is not open, has shrunk (size,
+// the size found), or the system refused (err).
+QString areaProblem(const QString &name, SharedArea area, int fd, qint64 size, int err, const char *verb)
+{
+    if (fd < 0)
+        return QStringLiteral("the shared area %1 is not open").arg(name);
+    if (size >= 0 && size < SharedAreaSize(area))
+        return QStringLiteral("the shared area %1 has shrunk to %2 of its %3 bytes (cut by another process)")
+            .arg(name)
+            .arg(size)
+            .arg(SharedAreaSize(area));
+    return QStringLiteral("the shared area %1 cannot be %2: %3").arg(name, QLatin1String(verb), SystemErrorText(err));
+}
 }
 
 HostAreas::~HostAreas() { Remove(); }
@@ -43,20 +57,14 @@ bool HostAreas::Create(const QString &linkNumberText, QString *error)
             return false;
         }
         m_created[indexOf(area)] = true;
-        const qsizetype size = SharedAreaSize(area);
+        m_fds[indexOf(area)] = fd;
         // The mode is set again in case the umask took bits away from the owner.
-        const bool sized = fchmod(fd, 0600) == 0 && ftruncate(fd, off_t(size)) == 0;
-        const int sizeErr = errno;
-        void *p = sized ? mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
-        const int mapErr = errno;
-        close(fd);
-        if (p == MAP_FAILED) {
+        if (fchmod(fd, 0600) != 0 || ftruncate(fd, off_t(SharedAreaSize(area))) != 0) {
             if (error)
-                *error = QStringLiteral("cannot set up the shared area %1: %2").arg(name, SystemErrorText(sized ? mapErr : sizeErr));
+                *error = QStringLiteral("cannot set up the shared area %1: %2").arg(name, SystemErrorText(errno));
             Remove();
             return false;
         }
-        m_views[indexOf(area)] = static_cast<quint8 *>(p);
     }
     return true;
 }
@@ -69,6 +77,10 @@ void HostAreas::Remove()
             munmap(m_views[i], size_t(SharedAreaSize(area)));
             m_views[i] = nullptr;
         }
+        if (m_fds[i] >= 0) {
+            close(m_fds[i]);
+            m_fds[i] = -1;
+        }
         if (m_created[i]) {
             shm_unlink(SharedAreaObjectName(area, m_link).toLocal8Bit().constData());
             m_created[i] = false;
@@ -76,7 +88,38 @@ void HostAreas::Remove()
     }
 }
 
-quint8 *HostAreas::View(SharedArea area) const { return m_views[indexOf(area)]; }
+std::optional<QByteArray> HostAreas::Read(SharedArea area, QString *error) const
+{
+    const int fd = m_fds[indexOf(area)];
+    qint64 size = -1;
+    std::optional<QByteArray> bytes = fd >= 0 ? ReadAreaBytes(fd, area, &size) : std::nullopt;
+    const int err = errno;
+    if (!bytes && error)
+        *error = areaProblem(SharedAreaObjectName(area, m_link), area, fd, size, err, "read");
+    return bytes;
+}
+
+bool HostAreas::Write(SharedArea area, QByteArrayView bytes, QString *error)
+{
+    const int fd = m_fds[indexOf(area)];
+    qint64 size = -1;
+    const bool written = fd >= 0 && WriteAreaBytes(fd, area, bytes, &size);
+    const int err = errno;
+    if (!written && error)
+        *error = areaProblem(SharedAreaObjectName(area, m_link), area, fd, size, err, "written");
+    return written;
+}
+
+quint8 *HostAreas::View(SharedArea area) const
+{
+    const int i = indexOf(area);
+    if (!m_views[i] && m_fds[i] >= 0) {
+        void *p = mmap(nullptr, size_t(SharedAreaSize(area)), PROT_READ | PROT_WRITE, MAP_SHARED, m_fds[i], 0);
+        if (p != MAP_FAILED)
+            m_views[i] = static_cast<quint8 *>(p);
+    }
+    return m_views[i];
+}
 
 QStringList HostAreas::CreatedNames() const
 {

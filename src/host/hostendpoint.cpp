@@ -25,24 +25,47 @@ void HostEndpoint::Close()
         unlink(QFile::encodeName(m_path).constData());
         m_path.clear();
     }
+    if (m_ownFolder) {
+        rmdir(QFile::encodeName(m_folder).constData());
+        if (OwnEndpointFolder() == m_folder)
+            SetOwnEndpointFolder(QString());
+        m_ownFolder = false;
+    }
+    m_folder.clear();
 }
 
 bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
 {
     Close();
-    const auto fail = [error](const QString &text) {
+    // Undoes what was made so far (the private folder) before it reports.
+    const auto fail = [this, error](const QString &text) {
+        Close();
         if (error)
             *error = text;
         return false;
     };
-    const QString folder = HostEndpointFolder();
-    const QByteArray folderName = QFile::encodeName(folder);
-    if (mkdir(folderName.constData(), 0700) != 0 && errno != EEXIST)
-        return fail(QStringLiteral("cannot make the notification folder %1: %2").arg(folder, SystemErrorText(errno)));
+    const QString runtime = RuntimeEndpointFolder();
+    if (!runtime.isEmpty()) {
+        if (mkdir(QFile::encodeName(runtime).constData(), 0700) != 0 && errno != EEXIST)
+            return fail(
+                QStringLiteral("cannot make the notification folder %1: %2").arg(runtime, SystemErrorText(errno)));
+        m_folder = runtime;
+    } else {
+        // A name nobody can have taken before: mkdtemp makes it, mode 0700.
+        QByteArray name = QFile::encodeName(QStringLiteral("/tmp/sorvak-%1-XXXXXX").arg(geteuid()));
+        if (!mkdtemp(name.data()))
+            return fail(QStringLiteral("cannot make a notification folder in /tmp: %1").arg(SystemErrorText(errno)));
+        m_folder = QFile::decodeName(name);
+        m_ownFolder = true;
+        // The mode is set again in case the umask took bits away from the owner.
+        if (chmod(name.constData(), 0700) != 0)
+            return fail(QStringLiteral("cannot make the notification folder %1 private: %2")
+                            .arg(m_folder, SystemErrorText(errno)));
+    }
     QString unsafe;
-    if (!SafeEndpointFolder(folder, &unsafe))
+    if (!SafeEndpointFolder(m_folder, &unsafe))
         return fail(unsafe);
-    const QString path = HostEndpointPath(hostWindow);
+    const QString path = HostEndpointPath(m_folder, hostWindow);
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un addr;
     std::memset(&addr, 0, sizeof addr);
@@ -89,6 +112,8 @@ bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
     }
     m_fd = fd;
     m_path = path;
+    if (m_ownFolder)
+        SetOwnEndpointFolder(m_folder);
     return true;
 }
 

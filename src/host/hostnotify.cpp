@@ -5,7 +5,7 @@
 #include "host/sharedlink.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -19,18 +19,45 @@ namespace sorvak {
 
 static_assert(sizeof(qint32) * 3 == kHostDatagramSize);
 
-QString HostEndpointFolder()
+namespace {
+QString &ownEndpointFolder()
+{
+    static QString folder;
+    return folder;
+}
+}
+
+QString RuntimeEndpointFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime))
-        return runtime + QStringLiteral("/sorvak");
-    return QStringLiteral("/tmp/sorvak-%1").arg(geteuid());
+    return QDir::isAbsolutePath(runtime) ? runtime + QStringLiteral("/sorvak") : QString();
+}
+
+QString HostEndpointFolder()
+{
+    // Whatever names the folder, SafeEndpointFolder decides whether it is
+    // used. Closing slashes go: lstat would follow a link named "link/".
+    QString announced = qEnvironmentVariable(kRuntimeDirVariable);
+    while (announced.size() > 1 && announced.endsWith(u'/'))
+        announced.chop(1);
+    if (QDir::isAbsolutePath(announced))
+        return announced;
+    const QString runtime = RuntimeEndpointFolder();
+    return runtime.isEmpty() ? ownEndpointFolder() : runtime;
+}
+
+QString OwnEndpointFolder() { return ownEndpointFolder(); }
+void SetOwnEndpointFolder(const QString &folder) { ownEndpointFolder() = folder; }
+
+QString HostEndpointPath(const QString &folder, qint32 hostWindow)
+{
+    return folder + u'/' + HostLinkNamePrefix() + QStringLiteral("host-") + QString::number(quint32(hostWindow));
 }
 
 QString HostEndpointPath(qint32 hostWindow)
 {
-    return HostEndpointFolder() + u'/' + HostLinkNamePrefix() + QStringLiteral("host-")
-           + QString::number(quint32(hostWindow));
+    const QString folder = HostEndpointFolder();
+    return folder.isEmpty() ? QString() : HostEndpointPath(folder, hostWindow);
 }
 
 bool SafeEndpointFolder(const QString &folder, QString *error)
@@ -51,9 +78,17 @@ bool SafeEndpointFolder(const QString &folder, QString *error)
 
 bool HostNotify(qint32 hostWindow, QString *error)
 {
-    const QString path = HostEndpointPath(hostWindow);
-    if (!SafeEndpointFolder(QFileInfo(path).path(), error))
+    const QString folder = HostEndpointFolder();
+    if (folder.isEmpty()) {
+        // Neither variable names a folder: there is no host to find.
+        const QString both = QStringLiteral("$%1 (or $XDG_RUNTIME_DIR/sorvak)").arg(QLatin1String(kRuntimeDirVariable));
+        if (error)
+            *error = Tr("the host's notification folder %1 cannot be used: %2").arg(both, SystemErrorText(ENOENT));
         return false;
+    }
+    if (!SafeEndpointFolder(folder, error))
+        return false;
+    const QString path = HostEndpointPath(folder, hostWindow);
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;

@@ -1,12 +1,11 @@
 #pragma once
 // The notification of the host: three datagrams to the host's Unix datagram
-// socket $XDG_RUNTIME_DIR/sorvak/host-<P> (P the host's handle, /P=, as an
-// unsigned 32-bit number; /tmp/sorvak-<uid> stands for the folder without
-// XDG_RUNTIME_DIR). The host makes the folder with mode 0700; a folder that
-// is no real folder of this user closed to everyone else is not used, so no
-// other user can receive, spoof or fill the channel. Each datagram is 12
-// bytes: message, wParam and lParam as 32-bit signed integers in host byte
-// order.
+// socket <folder>/host-<P> (P the host's handle, /P=, as an unsigned 32-bit
+// number). The folder is the one the host announces in SORVAK_RUNTIME_DIR,
+// else $XDG_RUNTIME_DIR/sorvak. A folder that is no real folder of this user
+// closed to everyone else is not used, whoever named it, so no other user can
+// receive, spoof or fill the channel. Each datagram is 12 bytes: message,
+// wParam and lParam as 32-bit signed integers in host byte order.
 #include <QString>
 #include <array>
 
@@ -26,11 +25,24 @@ struct HostNotification {
     friend bool operator==(const HostNotification &, const HostNotification &) = default;
 };
 
-// $XDG_RUNTIME_DIR/sorvak (an absolute XDG_RUNTIME_DIR only), else
-// /tmp/sorvak-<uid>.
+// The variable in which a host tells the editor it starts where its socket is.
+inline constexpr char kRuntimeDirVariable[] = "SORVAK_RUNTIME_DIR";
+
+// $XDG_RUNTIME_DIR/sorvak, the folder hosts share; empty without an absolute
+// XDG_RUNTIME_DIR.
+QString RuntimeEndpointFolder();
+// Where the editor looks for the host: $SORVAK_RUNTIME_DIR when it is
+// absolute, else RuntimeEndpointFolder(), else the private folder of an
+// endpoint bound in this same process (a host and its editor in one process,
+// as in the tests); empty when none is known.
 QString HostEndpointFolder();
-// The folder + "/" + the test prefix, if any, + "host-" + hostWindow as an
+// The private folder of an endpoint bound in this process (empty: none).
+QString OwnEndpointFolder();
+void SetOwnEndpointFolder(const QString &folder);
+// folder + "/" + the test prefix, if any, + "host-" + hostWindow as an
 // unsigned 32-bit decimal number (-1 gives host-4294967295).
+QString HostEndpointPath(const QString &folder, qint32 hostWindow);
+// The path in HostEndpointFolder(); empty when no folder is known.
 QString HostEndpointPath(qint32 hostWindow);
 
 // Whether folder is a folder (not a link) of this user with no group or
@@ -39,8 +51,8 @@ bool SafeEndpointFolder(const QString &folder, QString *error);
 
 // Sends 2024/3004 with 2011, 2012 and 2013, in this order, each waiting at
 // most kHostSendTimeoutMs for room. True when the host took all three; false
-// with *error naming the cause: an unsafe or missing folder, no endpoint, a
-// queue that stayed full.
+// with *error naming the cause: no folder known, an unsafe or missing folder,
+// no endpoint, a queue that stayed full.
 bool HostNotify(qint32 hostWindow, QString *error = nullptr);
 
 } // namespace sorvak

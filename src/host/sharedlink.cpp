@@ -68,22 +68,22 @@ int openArea(const QString &objectName, qsizetype size, bool *opened)
 
 int fdOf(SharedArea area) { return link().fds[indexOf(area)]; }
 
-// Whether the open area still has its size.
-bool stillWhole(SharedArea area)
+// The object's size now; -1 when fstat fails.
+qint64 objectSizeOf(int fd)
 {
     struct stat st {};
-    return fstat(fdOf(area), &st) == 0 && st.st_size >= SharedAreaSize(area);
+    return fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
+
+// Whether the open area still has its size.
+bool stillWhole(SharedArea area) { return objectSizeOf(fdOf(area)) >= SharedAreaSize(area); }
 
 // The whole area; nothing when it is not open or has shrunk.
 std::optional<QByteArray> readArea(SharedArea area)
 {
-    if (fdOf(area) < 0 || !stillWhole(area))
+    if (fdOf(area) < 0)
         return std::nullopt;
-    QByteArray bytes(SharedAreaSize(area), '\0');
-    if (pread(fdOf(area), bytes.data(), size_t(bytes.size()), 0) != bytes.size())
-        return std::nullopt;
-    return bytes;
+    return ReadAreaBytes(fdOf(area), area);
 }
 
 // Writes bytes at the start of the area; false with *error when it is not
@@ -97,12 +97,45 @@ bool writeArea(SharedArea area, const QByteArray &bytes, QString *error)
     };
     if (fdOf(area) < 0)
         return fail(Tr("the host's text area is not open"));
-    if (!stillWhole(area))
-        return fail(Tr("the host's text area has shrunk or is gone"));
-    if (pwrite(fdOf(area), bytes.constData(), size_t(bytes.size()), 0) != bytes.size())
-        return fail(Tr("the host's text area cannot be written: %1").arg(SystemErrorText(errno)));
+    qint64 size = -1;
+    if (!WriteAreaBytes(fdOf(area), area, bytes, &size))
+        return fail(size < SharedAreaSize(area)
+                        ? Tr("the host's text area has shrunk or is gone")
+                        : Tr("the host's text area cannot be written: %1").arg(SystemErrorText(errno)));
     return true;
 }
+}
+
+std::optional<QByteArray> ReadAreaBytes(int fd, SharedArea area, qint64 *objectSize)
+{
+    const qint64 size = objectSizeOf(fd);
+    if (objectSize)
+        *objectSize = size;
+    if (size < SharedAreaSize(area))
+        return std::nullopt;
+    QByteArray bytes(SharedAreaSize(area), '\0');
+    // A shrink between the check and the read shows as a short read.
+    const ssize_t n = pread(fd, bytes.data(), size_t(bytes.size()), 0);
+    if (n == bytes.size())
+        return bytes;
+    if (n >= 0 && objectSize)
+        *objectSize = objectSizeOf(fd);
+    return std::nullopt;
+}
+
+bool WriteAreaBytes(int fd, SharedArea area, QByteArrayView bytes, qint64 *objectSize)
+{
+    const qint64 size = objectSizeOf(fd);
+    if (objectSize)
+        *objectSize = size;
+    // Writing past a shrunk object's end would grow it again; it is refused.
+    if (size < SharedAreaSize(area))
+        return false;
+    if (bytes.size() > SharedAreaSize(area)) {
+        errno = EFBIG;
+        return false;
+    }
+    return pwrite(fd, bytes.data(), size_t(bytes.size()), 0) == bytes.size();
 }
 
 qsizetype SharedAreaSize(SharedArea area)

@@ -30,6 +30,16 @@ inline constexpr qsizetype kPrivateClipboardOffset = 2337;
 
 qsizetype SharedAreaSize(SharedArea area);
 
+// An area's bytes through a descriptor of its object, never a mapping: the
+// size is checked first (fstat) and the read or write must be whole, so an
+// object that someone shrank gives a failure, never a memory access fault.
+// *objectSize receives the size found (-1 when fstat failed); below
+// SharedAreaSize(area) the area has shrunk, else errno tells what failed.
+// The whole area; nothing when it has shrunk or cannot be read.
+std::optional<QByteArray> ReadAreaBytes(int fd, SharedArea area, qint64 *objectSize = nullptr);
+// Writes bytes (no more than the area holds) at the area's start.
+bool WriteAreaBytes(int fd, SharedArea area, QByteArrayView bytes, qint64 *objectSize = nullptr);
+
 // Tests put a prefix before every area and endpoint name so that runs in
 // parallel do not meet; the program never sets one.
 void SetHostLinkNamePrefix(const QString &prefix);

@@ -29,6 +29,7 @@ TEST_F(HostAreasTest, create_makesFourPrivateZeroedAreasOfTheirSizes_removeDelet
                   QByteArray(SharedAreaSize(area), '\0'));
     }
     EXPECT_EQ(areas.CreatedNames().size(), 4);
+    EXPECT_EQ(areas.Read(SharedArea::Comm, &error), QByteArray(kSharedCommSize, '\0')) << error.toStdString();
     areas.Remove();
     for (const char *p : prefixes)
         EXPECT_FALSE(ObjectExists(objectName(p, "21"))) << p;
@@ -61,6 +62,59 @@ TEST_F(HostAreasTest, destructor_removesTheAreas)
         ASSERT_TRUE(areas.Create("23", &error));
     }
     EXPECT_FALSE(ObjectExists(objectName("SORVAK_SHARED_STR_", "23")));
+}
+
+// Reads and writes go through the descriptors after a size check: an area
+// someone cut shorter fails with its name and size (never a fault, and a
+// write does not grow it back); a grown one still reads.
+TEST_F(HostAreasTest, readAndWrite_areaCutOrGrown_failsNamingItNeverFaults)
+{
+    struct Case {
+        SharedArea area;
+        const char *prefix;
+        off_t size;
+        bool usable;
+    } cases[] = {
+        {SharedArea::Str, "SORVAK_SHARED_STR_", 0, false},
+        {SharedArea::Str, "SORVAK_SHARED_STR_", 5, false},
+        {SharedArea::Str, "SORVAK_SHARED_STR_", kSharedStrSize - 1, false},
+        {SharedArea::Info, "SORVAK_SHARED_INFO_", 100, false},
+        {SharedArea::Str, "SORVAK_SHARED_STR_", kSharedStrSize + 4096, true},
+    };
+    for (const Case &c : cases) {
+        HostAreas areas;
+        QString error;
+        ASSERT_TRUE(areas.Create("25", &error)) << error.toStdString();
+        ASSERT_TRUE(areas.Write(c.area, "before", &error)) << error.toStdString();
+        const QString name = objectName(c.prefix, "25");
+        const int fd = shm_open(name.toLocal8Bit().constData(), O_RDWR, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, c.size), 0);
+        const std::optional<QByteArray> read = areas.Read(c.area, &error);
+        const bool written = areas.Write(c.area, "after", &error);
+        struct stat st {};
+        ASSERT_EQ(fstat(fd, &st), 0);
+        close(fd);
+        EXPECT_EQ(st.st_size, c.size) << c.size;
+        if (c.usable) {
+            ASSERT_TRUE(read.has_value()) << error.toStdString();
+            EXPECT_EQ(read->size(), SharedAreaSize(c.area));
+            EXPECT_TRUE(read->startsWith("before"));
+            EXPECT_TRUE(written) << error.toStdString();
+        } else {
+            EXPECT_FALSE(read.has_value()) << c.size;
+            EXPECT_FALSE(written) << c.size;
+            EXPECT_EQ(error,
+                      QStringLiteral("the shared area %1 has shrunk to %2 of its %3 bytes (cut by another process)")
+                          .arg(name)
+                          .arg(c.size)
+                          .arg(SharedAreaSize(c.area)));
+        }
+    }
+    HostAreas none;
+    QString error;
+    EXPECT_FALSE(none.Read(SharedArea::Str, &error).has_value());
+    EXPECT_TRUE(error.endsWith("is not open")) << error.toStdString();
 }
 
 TEST_F(HostAreasTest, fillHostInfo_layoutAndLimits)

@@ -3,14 +3,18 @@
 // channel no other user can reach.
 #include "host/hostnotify.h"
 
+#include "base/syserror.h"
 #include "host/hostendpoint.h"
 #include "hosttestutil.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -76,28 +80,27 @@ bool sendRaw(const QString &path, const QByteArray &bytes)
 
 const QList<HostNotification> kThree = {{2024, 3004, 2011}, {2024, 3004, 2012}, {2024, 3004, 2013}};
 
-// Each test has a runtime folder of its own.
+// Each test has a runtime folder of its own, and no announced folder.
 class HostNotifyTest : public HostLinkTest
 {
 protected:
     void SetUp() override
     {
         HostLinkTest::SetUp();
-        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         ASSERT_TRUE(runtime.isValid());
         chmod(QFile::encodeName(runtime.path()).constData(), 0755);   // others may enter, as /run/user may not
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_RUNTIME_DIR", oldRuntime);
-        HostLinkTest::TearDown();
+        qunsetenv(kRuntimeDirVariable);
     }
     QString folder() const { return runtime.path() + QStringLiteral("/sorvak"); }
 
+    ScopedVariable oldRuntime{"XDG_RUNTIME_DIR"};
+    ScopedVariable oldAnnounced{kRuntimeDirVariable};
     QTemporaryDir runtime;
-    QByteArray oldRuntime;
 };
+
+const QString kUnsafe =
+    QStringLiteral("the host's notification folder %1 is not a folder of this user closed to others");
 }
 
 TEST_F(HostNotifyTest, threeDatagramsInOrder_exactBytesAtThePath)
@@ -250,6 +253,117 @@ TEST_F(HostNotifyTest, otherUser_cannotReachOrFillTheChannel)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(endpoint.TakeWaiting(), kThree);
     EXPECT_TRUE(endpoint.Rejected().isEmpty());
+}
+
+// The folder a host announces in SORVAK_RUNTIME_DIR comes before the runtime
+// folder; a relative one is not taken; with neither variable no folder is
+// known, and the editor says so.
+TEST_F(HostNotifyTest, announcedFolderFirst_relativeOneIgnored_noneKnownSaysSo)
+{
+    HostEndpoint inRuntime;
+    QString error;
+    ASSERT_TRUE(inRuntime.Bind(4720, &error)) << error.toStdString();
+    QTemporaryDir announced;
+    ASSERT_TRUE(announced.isValid());
+    RawReceiver there(announced.path() + u'/' + TestNamePrefix() + QStringLiteral("host-4720"));
+    qputenv(kRuntimeDirVariable, QFile::encodeName(announced.path()));
+    EXPECT_TRUE(HostNotify(4720, &error)) << error.toStdString();
+    EXPECT_EQ(there.take(), datagram(2024, 3004, 2011));
+    EXPECT_EQ(there.take(), datagram(2024, 3004, 2012));
+    EXPECT_EQ(there.take(), datagram(2024, 3004, 2013));
+    EXPECT_TRUE(inRuntime.TakeWaiting().isEmpty());
+
+    qputenv(kRuntimeDirVariable, "relative/folder");
+    EXPECT_TRUE(HostNotify(4720, &error)) << error.toStdString();
+    EXPECT_EQ(inRuntime.TakeWaiting(), kThree);
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_FALSE(HostNotify(4720, &error));
+    EXPECT_EQ(error, QStringLiteral("the host's notification folder $SORVAK_RUNTIME_DIR (or $XDG_RUNTIME_DIR/sorvak) "
+                                    "cannot be used: ")
+                         + SystemErrorText(ENOENT));
+    EXPECT_TRUE(there.take().isEmpty());
+}
+
+// A planted SORVAK_RUNTIME_DIR redirects nothing: a link (even one to the
+// live host's own folder), a folder of another user and one open to others
+// are refused like any unsafe folder, and nothing is sent anywhere.
+TEST_F(HostNotifyTest, plantedAnnouncedFolder_refused_nothingSent)
+{
+    HostEndpoint endpoint;
+    QString error;
+    ASSERT_TRUE(endpoint.Bind(4721, &error)) << error.toStdString();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString link = elsewhere.filePath("link"), other = elsewhere.filePath("other");
+    const QString open = elsewhere.filePath("open");
+    ASSERT_EQ(symlink(QFile::encodeName(folder()).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(mkdir(QFile::encodeName(open).constData(), 0700), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0755), 0);
+    RawReceiver inOpen(open + u'/' + TestNamePrefix() + QStringLiteral("host-4721"));
+    std::unique_ptr<RawReceiver> inOther;
+    const bool root = geteuid() == 0;   // only root can give a folder to another user
+    if (root) {
+        ASSERT_EQ(mkdir(QFile::encodeName(other).constData(), 0700), 0);
+        inOther = std::make_unique<RawReceiver>(other + u'/' + TestNamePrefix() + QStringLiteral("host-4721"));
+        ASSERT_EQ(chown(QFile::encodeName(other).constData(), 65534, 65534), 0);
+    }
+    struct Case {
+        const char *name;
+        QString planted;
+        QString folder;   // as named in the message
+    } cases[] = {
+        {"link to the host's folder", link, link},
+        {"the same link with closing slashes", link + "//", link},
+        {"folder of another user", other, other},
+        {"folder open to others", open, open},
+    };
+    for (const Case &c : cases) {
+        if (c.folder == other && !root)
+            continue;
+        qputenv(kRuntimeDirVariable, QFile::encodeName(c.planted));
+        EXPECT_FALSE(HostNotify(4721, &error)) << c.name;
+        EXPECT_EQ(error, kUnsafe.arg(c.folder)) << c.name;
+        EXPECT_TRUE(endpoint.TakeWaiting().isEmpty()) << c.name;
+        EXPECT_TRUE(inOpen.take().isEmpty()) << c.name;
+        if (inOther) {
+            EXPECT_TRUE(inOther->take().isEmpty()) << c.name;
+        }
+    }
+}
+
+// Without XDG_RUNTIME_DIR every endpoint makes a private folder of its own
+// in /tmp under a fresh name (two hosts of one handle do not meet), the
+// editor side of the same process finds it, and Close removes it.
+TEST_F(HostNotifyTest, endpointWithoutRuntimeDir_freshPrivateFolder_removedOnClose)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QRegularExpression fresh(QStringLiteral("^/tmp/sorvak-%1-[A-Za-z0-9]{6}$").arg(geteuid()));
+    HostEndpoint first, second;
+    QString error;
+    ASSERT_TRUE(first.Bind(4722, &error)) << error.toStdString();
+    EXPECT_TRUE(HostNotify(4722, &error)) << error.toStdString();
+    EXPECT_EQ(first.TakeWaiting(), kThree);
+    ASSERT_TRUE(second.Bind(4722, &error)) << error.toStdString();
+    EXPECT_TRUE(HostNotify(4722, &error)) << error.toStdString();
+    EXPECT_EQ(second.TakeWaiting(), kThree);
+    EXPECT_NE(first.Folder(), second.Folder());
+    for (const HostEndpoint *e : {&first, &second}) {
+        EXPECT_TRUE(fresh.match(e->Folder()).hasMatch()) << e->Folder().toStdString();
+        EXPECT_TRUE(e->OwnsFolder());
+        EXPECT_EQ(e->Path(), HostEndpointPath(e->Folder(), 4722));
+        struct stat st {};
+        ASSERT_EQ(lstat(QFile::encodeName(e->Folder()).constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_EQ(st.st_uid, geteuid());
+    }
+    const QString firstFolder = first.Folder(), secondFolder = second.Folder();
+    second.Close();
+    first.Close();
+    EXPECT_FALSE(QFileInfo::exists(secondFolder));
+    EXPECT_FALSE(QFileInfo::exists(firstFolder));
+    EXPECT_FALSE(HostNotify(4722, &error));   // nothing known any more
 }
 
 } // namespace sorvak

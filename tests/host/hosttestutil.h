@@ -3,6 +3,7 @@
 // (not through the code under test) and a name prefix of the test process, so
 // that tests running in parallel never meet.
 #include "host/sharedlink.h"
+#include "qtprinters.h"
 
 #include <QByteArray>
 #include <QString>
@@ -64,6 +65,29 @@ private:
     QByteArray m_name;
     qsizetype m_size;
     quint8 *m_data = nullptr;
+};
+
+// Puts an environment variable back as it was (set or not) when it goes.
+class ScopedVariable {
+public:
+    explicit ScopedVariable(const char *name)
+        : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+    }
+    ~ScopedVariable()
+    {
+        if (m_set)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    bool m_set;
+    QByteArray m_old;
 };
 
 inline bool ObjectExists(const QString &objectName)

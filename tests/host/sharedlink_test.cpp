@@ -33,14 +33,20 @@ TEST(SharedAreaNames, formedFromPrefixAndLinkNumber)
     EXPECT_EQ(SharedAreaName(SharedArea::Str, u"5"), QStringLiteral("SORVAK_SHARED_STR_5"));
     EXPECT_EQ(SharedAreaName(SharedArea::Comm, u"5"), QStringLiteral("SORVAK_SHARED_COMM_5"));
     EXPECT_EQ(SharedAreaObjectName(SharedArea::Str, u"-12"), QStringLiteral("/SORVAK_SHARED_STR_-12"));
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const ScopedVariable runtime("XDG_RUNTIME_DIR"), announced(kRuntimeDirVariable);
+    qunsetenv(kRuntimeDirVariable);
     qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
     EXPECT_EQ(HostEndpointPath(4711), QStringLiteral("/run/user/1000/sorvak/host-4711"));
     // The handle as an unsigned number: -1 and $FFFFFFFF are one host.
     EXPECT_EQ(HostEndpointPath(-1), QStringLiteral("/run/user/1000/sorvak/host-4294967295"));
+    // The folder a host announces comes first.
+    qputenv(kRuntimeDirVariable, "/tmp/sorvak-7-Ab12Cd");
+    EXPECT_EQ(HostEndpointPath(4711), QStringLiteral("/tmp/sorvak-7-Ab12Cd/host-4711"));
+    // Relative values are not taken; with neither variable no folder is known.
+    qputenv(kRuntimeDirVariable, "relative");
     qputenv("XDG_RUNTIME_DIR", "relative");
-    EXPECT_EQ(HostEndpointPath(3), QStringLiteral("/tmp/sorvak-%1/host-3").arg(geteuid()));
-    qputenv("XDG_RUNTIME_DIR", runtime);
+    EXPECT_EQ(HostEndpointFolder(), QString());
+    EXPECT_EQ(HostEndpointPath(3), QString());
     for (SharedArea area : kSharedAreas)
         EXPECT_EQ(SharedAreaSize(area), kAreas[int(area)].size);
 }
@@ -49,7 +55,7 @@ TEST(SharedAreaNames, testPrefixGoesBeforeEveryName)
 {
     SetHostLinkNamePrefix("t1_");
     EXPECT_EQ(SharedAreaObjectName(SharedArea::Info, u"5"), QStringLiteral("/t1_SORVAK_SHARED_INFO_5"));
-    EXPECT_TRUE(HostEndpointPath(7).endsWith(QStringLiteral("/t1_host-7")));
+    EXPECT_EQ(HostEndpointPath(QStringLiteral("/run/f"), 7), QStringLiteral("/run/f/t1_host-7"));
     SetHostLinkNamePrefix(QString());
 }
 

@@ -6,8 +6,13 @@
 //   --report=FILE       writes what it received (arguments, fonts, INFO) to FILE
 //   --set-c0-name=TEXT  renames colour style 0 before writing back
 //   --cancel            ends without writing back or notifying
-//   --wait              prints "ready" and waits to be ended by a signal
+//   --wait              prints "ready" and waits to be ended by a signal (or
+//                       ends with the host, so that no test leaves it behind)
+//   --resize=AREA:N     at the end, cuts (or grows) the area INFO, DATA, STR or
+//                       COMM to N bytes, as a host's neighbour gone wrong might
 //   --exit=N            exit code
+// The report also names the notification folder the host announced
+// (SORVAK_RUNTIME_DIR, "<unset>" without one).
 #include "base/intparse.h"
 #include "base/textutil.h"
 #include "host/hostnotify.h"
@@ -19,10 +24,34 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 using namespace sorvak;
+
+namespace {
+struct Resize {
+    SharedArea area = SharedArea::Str;
+    qint32 size = -1;   // -1: none
+};
+
+std::optional<Resize> parseResize(const QString &value)
+{
+    const QStringList parts = value.split(u':');
+    const char *const names[] = {"INFO", "DATA", "STR", "COMM"};
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<qint32> size = ParseInt(parts[1]);
+    for (SharedArea area : kSharedAreas)
+        if (parts[0] == QLatin1String(names[int(area)]) && size && *size >= 0)
+            return Resize{area, *size};
+    return std::nullopt;
+}
+}
 
 int main(int argc, char **argv)
 {
@@ -30,6 +59,7 @@ int main(int argc, char **argv)
     QString reportFile, newName;
     bool cancel = false, wait = false;
     int exitCode = 0;
+    Resize resize;
     QStringList args;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -49,6 +79,12 @@ int main(int argc, char **argv)
             wait = true;
         else if (arg.startsWith("--exit="))
             exitCode = arg.mid(7).toInt();
+        else if (arg.startsWith("--resize=")) {
+            const std::optional<Resize> r = parseResize(arg.mid(9));
+            if (!r)
+                return 95;
+            resize = *r;
+        }
     }
     if (hostWindow == 0 || linkNumber == 0)
         return 90;
@@ -67,11 +103,15 @@ int main(int argc, char **argv)
                << "doc=" + SharedDocName().value_or("<none>")
                << QStringLiteral("private=%1").arg(SharedPrivateClipboard() ? 1 : 0)
                << QStringLiteral("writtenBack=%1").arg(start->WrittenBack ? 1 : 0)
-               << "startStr=" + ReadSharedStr().value_or("<none>").replace("\r\n", "\\r\\n");
+               << "startStr=" + ReadSharedStr().value_or("<none>").replace("\r\n", "\\r\\n")
+               << "runtimeDir=" + (qEnvironmentVariableIsSet("SORVAK_RUNTIME_DIR")
+                                       ? qEnvironmentVariable("SORVAK_RUNTIME_DIR")
+                                       : QStringLiteral("<unset>"));
         f.write((report.join(u'\n') + u'\n').toUtf8());
     }
 
     if (wait) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         std::puts("ready");
         std::fflush(stdout);
         for (;;)
@@ -95,8 +135,17 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
             return 94;
         }
-        HostNotify(hostWindow, nullptr);
+        QString notifyError;
+        if (!HostNotify(hostWindow, &notifyError))
+            std::fprintf(stderr, "%s\n", notifyError.toLocal8Bit().constData());
     }
     CloseSharedLink();
+    if (resize.size >= 0) {
+        const QByteArray name = SharedAreaObjectName(resize.area, QString::number(linkNumber)).toLocal8Bit();
+        const int fd = shm_open(name.constData(), O_RDWR, 0);
+        if (fd < 0 || ftruncate(fd, off_t(resize.size)) != 0)
+            return 96;
+        close(fd);
+    }
     return exitCode;
 }

@@ -6,6 +6,9 @@
 #include "host/hostareas.h"
 #include "host/hostendpoint.h"
 #include "host/strtext.h"
+#include "tools/sorvak-host/faultcleanup.h"
+
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -21,13 +24,20 @@ extern char **environ;
 namespace sorvak {
 
 namespace {
-const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal that would end the host by default and can be blocked: taken
+// from the signalfd and passed on to the editor, so that the host ends only
+// after cleaning up. SIGPIPE and SIGXFSZ are ignored instead; the faults are
+// FaultCleanup's; SIGKILL cannot be caught.
+const int kStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                            SIGXCPU, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,  SIGSTKFLT};
 
 sigset_t handledSignals()
 {
     sigset_t set;
     sigemptyset(&set);
     for (int s : kStopSignals)
+        sigaddset(&set, s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
         sigaddset(&set, s);
     sigaddset(&set, SIGCHLD);
     return set;
@@ -49,7 +59,21 @@ int pendingStopSignal(int sigfd)
     return 0;
 }
 
-pid_t startEditor(const HostOptions &o, QString *error)
+// The host's environment with SORVAK_RUNTIME_DIR naming the endpoint's
+// folder. The editor looks there first, so a value the host inherited (from a
+// host that started it) is replaced, whichever folder this host uses.
+std::vector<QByteArray> editorEnvironment(const QString &endpointFolder)
+{
+    const QByteArray key = QByteArray(kRuntimeDirVariable) + '=';
+    std::vector<QByteArray> env;
+    for (char **e = environ; *e; ++e)
+        if (!QByteArrayView(*e).startsWith(key))
+            env.emplace_back(*e);
+    env.push_back(key + QFile::encodeName(endpointFolder));
+    return env;
+}
+
+pid_t startEditor(const HostOptions &o, const QString &endpointFolder, QString *error)
 {
     const QByteArray p = QStringLiteral("/P=%1").arg(o.handle).toLocal8Bit();
     const QByteArray sha = QStringLiteral("/SHA=%1").arg(o.link).toLocal8Bit();
@@ -60,6 +84,11 @@ pid_t startEditor(const HostOptions &o, QString *error)
     for (size_t i = 1; i < o.editor.size(); ++i)
         argv.push_back(const_cast<char *>(o.editor[i]));
     argv.push_back(nullptr);
+    const std::vector<QByteArray> env = editorEnvironment(endpointFolder);
+    std::vector<char *> envp;
+    for (const QByteArray &entry : env)
+        envp.push_back(const_cast<char *>(entry.constData()));
+    envp.push_back(nullptr);
 
     // The editor starts with no signal blocked and default handling of the
     // signals the host takes over.
@@ -68,12 +97,13 @@ pid_t startEditor(const HostOptions &o, QString *error)
     sigset_t none, defaults = handledSignals();
     sigemptyset(&none);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
     // No shell: the arguments reach the editor exactly as given.
-    const int rc = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), envp.data());
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         *error = QStringLiteral("cannot start %1: %2")
@@ -147,22 +177,27 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
     // Everything from here on is undone by the destructors, whatever happens.
     HostAreas areas;
     HostEndpoint endpoint;
-    const QString link = QString::number(o.link);
-    if (!areas.Create(link, &error)
-        || !FillHostInfo(areas.View(SharedArea::Info), o.docName, o.privateClipboard, &error)
-        || !FillHostStr(areas.View(SharedArea::Str), kSharedStrSize, o.fonts, SplitLines(*styleText), &error)
-        || !endpoint.Bind(o.handle, &error)) {
+    // Laid out in memory and written through the descriptors: the host never
+    // maps an area, so nobody's shrinking one can fault it.
+    QByteArray info(kSharedInfoSize, '\0');
+    QByteArray str(kSharedStrSize, '\0');
+    if (!FillHostInfo(reinterpret_cast<quint8 *>(info.data()), o.docName, o.privateClipboard, &error)
+        || !FillHostStr(reinterpret_cast<quint8 *>(str.data()), str.size(), o.fonts, SplitLines(*styleText), &error)
+        || !areas.Create(QString::number(o.link), &error) || !areas.Write(SharedArea::Info, info, &error)
+        || !areas.Write(SharedArea::Str, str, &error) || !endpoint.Bind(o.handle, &error)) {
         say(err, error);
         close(sigfd);
         return 1;
     }
+    FaultCleanup faultCleanup(areas.CreatedNames(), endpoint.Path(),
+                              endpoint.OwnsFolder() ? endpoint.Folder() : QString());
 
     if (const int stop = pendingStopSignal(sigfd)) {
         say(err, QStringLiteral("stopped by signal %1 before the editor was started").arg(stop));
         close(sigfd);
         return 128 + stop;
     }
-    const pid_t pid = startEditor(o, &error);
+    const pid_t pid = startEditor(o, endpoint.Folder(), &error);
     if (pid < 0) {
         say(err, error);
         close(sigfd);
@@ -173,6 +208,14 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
     close(sigfd);
     received += endpoint.TakeWaiting();
 
+    // STR's final text, then nothing is left behind, whatever writing the
+    // results meets.
+    QString strError;
+    const std::optional<QByteArray> back = areas.Read(SharedArea::Str, &strError);
+    faultCleanup.Disarm();
+    areas.Remove();
+    endpoint.Close();
+
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 1;
     for (const QString &note : endpoint.Rejected())
         say(err, note);
@@ -180,11 +223,17 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
     for (const HostNotification &n : received)
         report += QByteArray::number(n.message) + ' ' + QByteArray::number(n.wParam) + ' ' + QByteArray::number(n.lParam) + '\n';
 
+    if (!back) {
+        // The notifications are still told; no text is, and FILE keeps what
+        // it held.
+        if (!writeAll(out, report))
+            say(err, QStringLiteral("cannot write to standard output: %1").arg(SystemErrorText(errno)));
+        say(err, QStringLiteral("the edited text cannot be taken back: %1").arg(strError));
+        return 1;
+    }
     // STR's final text as its bytes stand, up to the zero byte.
-    const quint8 *str = areas.View(SharedArea::Str);
-    const void *zero = std::memchr(str, 0, size_t(kSharedStrSize));
-    const QByteArray text(reinterpret_cast<const char *>(str),
-                          zero ? static_cast<const quint8 *>(zero) - str : kSharedStrSize);
+    const qsizetype zero = back->indexOf('\0');
+    const QByteArray text = zero < 0 ? *back : back->left(zero);
 
     bool written = true;
     if (o.outFile.isEmpty()) {

@@ -1,6 +1,7 @@
 // sorvak-host: the reference host of the editor's host mode.
 #include "base/textfile.h"
 #include "base/version.h"
+#include "tools/sorvak-host/faultcleanup.h"
 #include "tools/sorvak-host/hostoptions.h"
 #include "tools/sorvak-host/hostsession.h"
 
@@ -13,6 +14,7 @@ using namespace sorvak;
 int main(int argc, char **argv)
 {
     BlockStopSignals();
+    InstallFaultCleanup();
     IgnoreFileSizeSignal();
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
