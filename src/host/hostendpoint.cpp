@@ -27,8 +27,6 @@ void HostEndpoint::Close()
     }
     if (m_ownFolder) {
         rmdir(QFile::encodeName(m_folder).constData());
-        if (OwnEndpointFolder() == m_folder)
-            SetOwnEndpointFolder(QString());
         m_ownFolder = false;
     }
     m_folder.clear();
@@ -112,8 +110,6 @@ bool HostEndpoint::Bind(qint32 hostWindow, QString *error)
     }
     m_fd = fd;
     m_path = path;
-    if (m_ownFolder)
-        SetOwnEndpointFolder(m_folder);
     return true;
 }
 

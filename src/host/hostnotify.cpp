@@ -19,14 +19,6 @@ namespace sorvak {
 
 static_assert(sizeof(qint32) * 3 == kHostDatagramSize);
 
-namespace {
-QString &ownEndpointFolder()
-{
-    static QString folder;
-    return folder;
-}
-}
-
 QString RuntimeEndpointFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -42,12 +34,8 @@ QString HostEndpointFolder()
         announced.chop(1);
     if (QDir::isAbsolutePath(announced))
         return announced;
-    const QString runtime = RuntimeEndpointFolder();
-    return runtime.isEmpty() ? ownEndpointFolder() : runtime;
+    return RuntimeEndpointFolder();
 }
-
-QString OwnEndpointFolder() { return ownEndpointFolder(); }
-void SetOwnEndpointFolder(const QString &folder) { ownEndpointFolder() = folder; }
 
 QString HostEndpointPath(const QString &folder, qint32 hostWindow)
 {

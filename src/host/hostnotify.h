@@ -32,13 +32,8 @@ inline constexpr char kRuntimeDirVariable[] = "SORVAK_RUNTIME_DIR";
 // XDG_RUNTIME_DIR.
 QString RuntimeEndpointFolder();
 // Where the editor looks for the host: $SORVAK_RUNTIME_DIR when it is
-// absolute, else RuntimeEndpointFolder(), else the private folder of an
-// endpoint bound in this same process (a host and its editor in one process,
-// as in the tests); empty when none is known.
+// absolute, else RuntimeEndpointFolder(); empty when none is known.
 QString HostEndpointFolder();
-// The private folder of an endpoint bound in this process (empty: none).
-QString OwnEndpointFolder();
-void SetOwnEndpointFolder(const QString &folder);
 // folder + "/" + the test prefix, if any, + "host-" + hostWindow as an
 // unsigned 32-bit decimal number (-1 gives host-4294967295).
 QString HostEndpointPath(const QString &folder, qint32 hostWindow);

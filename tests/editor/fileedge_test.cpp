@@ -5,7 +5,10 @@
 
 #include "base/filename.h"
 #include "dialogs/msgboxflags.h"
+#include "host/hostnotify.h"
 #include "lang/langtexts.h"
+
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -250,6 +253,8 @@ TEST_F(FileEdgeTest, hostInfoMissing_noWarning_okReturnsTheText)
     HostEndpoint endpoint;
     QString error;
     ASSERT_TRUE(endpoint.Bind(4343, &error)) << error.toStdString();
+    qputenv(kRuntimeDirVariable, endpoint.Folder().toLocal8Bit());
+    const auto unannounce = qScopeGuard([] { qunsetenv(kRuntimeDirVariable); });
     MakeHost(QStringLiteral("12"), {QStringLiteral("Arial")}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=H")});
     for (const QString &name : host.CreatedNames())
         if (name.contains(QStringLiteral("INFO")))

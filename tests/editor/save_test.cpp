@@ -21,6 +21,13 @@ protected:
     {
         QString error;
         ASSERT_TRUE(endpoint.Bind(handle, &error)) << error.toStdString();
+        // As a host tells the editor it starts where its socket is.
+        qputenv(kRuntimeDirVariable, endpoint.Folder().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv(kRuntimeDirVariable);
+        EditorTest::TearDown();
     }
     HostEndpoint endpoint;
 };

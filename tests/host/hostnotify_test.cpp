@@ -334,7 +334,7 @@ TEST_F(HostNotifyTest, plantedAnnouncedFolder_refused_nothingSent)
 
 // Without XDG_RUNTIME_DIR every endpoint makes a private folder of its own
 // in /tmp under a fresh name (two hosts of one handle do not meet), the
-// editor side of the same process finds it, and Close removes it.
+// editor finds it where the host announces it, and Close removes it.
 TEST_F(HostNotifyTest, endpointWithoutRuntimeDir_freshPrivateFolder_removedOnClose)
 {
     qunsetenv("XDG_RUNTIME_DIR");
@@ -342,9 +342,12 @@ TEST_F(HostNotifyTest, endpointWithoutRuntimeDir_freshPrivateFolder_removedOnClo
     HostEndpoint first, second;
     QString error;
     ASSERT_TRUE(first.Bind(4722, &error)) << error.toStdString();
+    EXPECT_FALSE(HostNotify(4722, &error)) << "found without being told";
+    qputenv(kRuntimeDirVariable, QFile::encodeName(first.Folder()));
     EXPECT_TRUE(HostNotify(4722, &error)) << error.toStdString();
     EXPECT_EQ(first.TakeWaiting(), kThree);
     ASSERT_TRUE(second.Bind(4722, &error)) << error.toStdString();
+    qputenv(kRuntimeDirVariable, QFile::encodeName(second.Folder()));
     EXPECT_TRUE(HostNotify(4722, &error)) << error.toStdString();
     EXPECT_EQ(second.TakeWaiting(), kThree);
     EXPECT_NE(first.Folder(), second.Folder());

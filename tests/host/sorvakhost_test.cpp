@@ -181,6 +181,33 @@ TEST_F(SorvakHost, roundTrip_fontsInfoAndEditedTextBack_notificationsInOrder_are
     EXPECT_EQ(report[5], "startStr=" + QString(kStyleText).replace("\r\n", "\\r\\n"));
 }
 
+// --out holds another program's text, or was replaced, by the time the
+// editor ends: the host writes nothing over it and says why.
+TEST_F(SorvakHost, outFileWrittenOrReplacedMeanwhile_notWrittenOver_exitOne)
+{
+    const struct {
+        const char *what;
+        QString editorArg;
+        const char *says;
+    } cases[] = {
+        {"appended", "--append=" + path("back.sty"), " was changed on disk since it was opened"},
+        {"a link put there", "--relink=" + path("back.sty") + u':' + path("victim.sty"),
+         " was replaced on disk since it was opened (it is now a link to "},
+    };
+    for (const auto &c : cases) {
+        writeFile("back.sty", "old\r\n");
+        writeFile("victim.sty", "victim\r\n");
+        const QByteArray before = c.editorArg.startsWith("--append") ? QByteArray("old\r\n[C9]\r\n") : QByteArray("victim\r\n");
+        const Result r = run({"--link", m_link, "--out", path("back.sty"), path("style.sty")}, {c.editorArg});
+        EXPECT_EQ(r.exitCode, 1) << c.what;
+        EXPECT_TRUE(r.err.contains((path("back.sty") + c.says).toUtf8())) << c.what << ": " << r.err.constData();
+        EXPECT_EQ(readFile("back.sty"), before) << c.what;
+        EXPECT_EQ(readFile("victim.sty"), QByteArray("victim\r\n")) << c.what;
+        EXPECT_FALSE(anyAreaLeft()) << c.what;
+        QFile::remove(path("back.sty"));
+    }
+}
+
 TEST_F(SorvakHost, cancelledEditor_stdoutHoldsStartUpText_exitCodeIsTheEditors)
 {
     const Result r = run({"--link", m_link, "--handle", "77", path("style.sty")},

@@ -11,6 +11,9 @@
 //   --resize=AREA:N     at the end, cuts (or grows) the area INFO, DATA, STR or
 //                       COMM to N bytes, as a host's neighbour gone wrong might
 //   --exit=N            exit code
+//   --append=FILE       appends a line to FILE, as another program writing
+//                       the host's output file meanwhile would
+//   --relink=FILE:TO    puts a symbolic link to TO in the place of FILE
 // The report also names the notification folder the host announced
 // (SORVAK_RUNTIME_DIR, "<unset>" without one).
 #include "base/intparse.h"
@@ -79,6 +82,15 @@ int main(int argc, char **argv)
             wait = true;
         else if (arg.startsWith("--exit="))
             exitCode = arg.mid(7).toInt();
+        else if (arg.startsWith("--append=")) {
+            QFile f(arg.mid(9));
+            if (!f.open(QIODevice::Append) || f.write("[C9]\r\n") != 6)
+                return 96;
+        } else if (arg.startsWith("--relink=")) {
+            const QStringList parts = arg.mid(9).split(u':');
+            if (parts.size() != 2 || !QFile::remove(parts[0]) || !QFile::link(parts[1], parts[0]))
+                return 97;
+        }
         else if (arg.startsWith("--resize=")) {
             const std::optional<Resize> r = parseResize(arg.mid(9));
             if (!r)

@@ -1,5 +1,7 @@
 #include "tools/sorvak-host/hostoptions.h"
 
+#include "base/filename.h"
+
 #include "base/intparse.h"
 
 #include <cstring>
@@ -52,7 +54,8 @@ std::optional<HostOptions> HostOptions::Parse(int argc, char **argv, qint32 defa
     } v;
     QStringList positional;
     for (int i = 1; i < dashes; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+        // File names as the bytes they are (base/filename.h).
+        const QString arg = FileNameFromBytes(argv[i]);
         if (!arg.startsWith(QLatin1String("--")) || arg.size() == 2) {
             positional << arg;
             continue;
@@ -86,7 +89,7 @@ std::optional<HostOptions> HostOptions::Parse(int argc, char **argv, qint32 defa
         if (eq >= 0) {
             value = arg.mid(eq + 1);
         } else if (i + 1 < dashes) {
-            value = QString::fromLocal8Bit(argv[++i]);
+            value = FileNameFromBytes(argv[++i]);
         } else {
             *error = QStringLiteral("the option '%1' needs a value").arg(name);
             return std::nullopt;

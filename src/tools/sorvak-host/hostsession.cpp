@@ -1,5 +1,6 @@
 #include "tools/sorvak-host/hostsession.h"
 
+#include "base/diskfile.h"
 #include "base/lines.h"
 #include "base/syserror.h"
 #include "base/textfile.h"
@@ -166,6 +167,9 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
         say(err, error);
         return 1;
     }
+    // What stands at --out before the editor runs: the text goes there only
+    // while nothing else has written or replaced it meanwhile.
+    const TFileIdentity outAtStart = o.outFile.isEmpty() ? TFileIdentity() : IdentityOf(o.outFile);
 
     const sigset_t set = handledSignals();
     const int sigfd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
@@ -242,7 +246,7 @@ int RunHostSession(const HostOptions &o, FILE *out, FILE *err)
             say(err, QStringLiteral("cannot write to standard output: %1").arg(SystemErrorText(errno)));
     } else {
         written = writeAll(out, report);
-        if (!SaveFileAtomically(o.outFile, text, &error)) {
+        if (!SaveFileAtomically(o.outFile, text, &error, &outAtStart)) {
             say(err, error);
             written = false;
         }
