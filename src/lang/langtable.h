@@ -16,8 +16,16 @@ namespace sorvak {
 QString SettingsKey();
 // The language code; "HUN" unless the settings name another one.
 QString LangCode();
-// The loaded language file's lines, sorted without regard to case.
-const QStringList &LangTable();
+// The most a language file may hold (1 MiB); a larger one is not loaded.
+constexpr qint64 kMaxLanguageFileSize = qint64(1) * 1024 * 1024;
+// The most characters a text of the file may have (4 KiB); a longer one is
+// cut to them.
+constexpr qsizetype kMaxLanguageTextSize = 4096;
+
+// The loaded language file's lines that are not empty, texts cut as loaded,
+// sorted without regard to case. Made afresh at each call (the table keeps
+// the lines as places in the file's text), for tests and the fuzz target.
+QStringList LangTable();
 // Low byte: the character set of the windows' fonts. 0 when no language file
 // was found, 238 when the file gives no usable CharSet.
 int LangCharset();
@@ -41,7 +49,10 @@ std::optional<QString> LocaleLanguage();
 // Finds, loads and sorts the language file for code, looking next to the
 // program, then in its Program subfolder, then in ../share/sorvak/ beside the
 // program's folder; sets LangCharset. With no file there, the table and the
-// charset stay as they are. A code that is no plain name is ignored.
+// charset stay as they are. A code that is no plain name is ignored. A file
+// that cannot be read or holds more than kMaxLanguageFileSize bytes is not
+// loaded (its size is looked at before it is read): a warning naming it goes
+// to standard error, the table keeps what it held and the charset is 238.
 void LoadLanguage(const QString &code);
 
 // The whole start-up sequence: remembers the program file (its folder is where
@@ -56,7 +67,11 @@ void FreeLanguage();
 QStringList LanguageFileCandidates(const QString &code);
 
 // What LoadLanguage does with a file's text once read: split into lines,
-// sorted, CharSet taken from it. Used by tests and the fuzz target too.
-void LoadLanguageText(const QString &text);
+// empty ones dropped, each text longer than kMaxLanguageTextSize cut to it
+// with a warning on standard error (fileName, the line and the identifier),
+// sorted, CharSet taken from it. A text of more than kMaxLanguageFileSize
+// characters is refused as LoadLanguage refuses a file that large. Used by
+// tests and the fuzz target too.
+void LoadLanguageText(const QString &text, const QString &fileName = QStringLiteral("the language text"));
 
 } // namespace sorvak

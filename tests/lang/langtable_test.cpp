@@ -133,6 +133,113 @@ TEST_F(LanguageFolder, tableIsSortedWithoutRegardToCase)
     EXPECT_EQ(LangTable(), QStringList({"; note", "A=1", "b=2", "c=3"}));
 }
 
+// The lookup finds an identifier's lines among the sorted ones: identifiers
+// that begin alike, a text that begins with the sign, an empty identifier, a
+// line without the sign next to an entry, and identifiers that hold a sign.
+TEST_F(LanguageFolder, lookupAmongSortedLines)
+{
+    writeLang("bin/Sorvak2_HUN.lng", "3000=a\r\n300=b\r\n30000=c\r\n3000==d\r\n=e\r\nX\r\nx=f\r\nA=B=C\r\n\r\n");
+    InitLanguage(program());
+    const struct {
+        const char *id;
+        const char *expected;
+    } cases[] = {
+        {"3000", "=d"},   // "3000==d" sorts before "3000=a"
+        {"300", "b"},
+        {"30000", "c"},
+        {"30", "-"},
+        {"", "e"},
+        {"X", "f"},
+        {"a", "B=C"},
+        {"A=B", "-"},
+        {"3000=", "-"},
+        {"x=f", "-"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LangText(QString::fromLatin1(c.id), "-"), QString::fromLatin1(c.expected)) << c.id;
+}
+
+// Empty lines define nothing and are not kept; lines without the sign are.
+TEST_F(LanguageFolder, emptyLinesAreNotKept)
+{
+    LoadLanguageText(QStringLiteral("\r\n\nb=2\r\n\r\n; note\n\r"));
+    EXPECT_EQ(LangTable(), QStringList({"; note", "b=2"}));
+    EXPECT_EQ(LangText("b", "-"), QStringLiteral("2"));
+}
+
+// What keeps any language file within the program's time and memory: a
+// file of more than 1 MiB is not loaded, a text of more than 4096 characters
+// is cut to them, and each is told on standard error.
+TEST_F(LanguageFolder, limits_fileOverOneMiBRefused_textOver4096CharactersCut)
+{
+    const QString path = m_root.filePath("bin/Sorvak2_HUN.lng");
+    // "3000=Editor" and line ends up to size bytes.
+    const auto padded = [](qint64 size) {
+        QByteArray bytes("3000=Editor\r\n");
+        return bytes + QByteArray(size - bytes.size(), '\n');
+    };
+    const QByteArray a4095(4095, 'a');
+    const QByteArray id100(100, 'i');
+    const QString cut = QString::fromLatin1(a4095 + 'b');
+    const struct {
+        const char *name;
+        QByteArray file;
+        QString id;
+        QString expected;
+        QString warning;   // %1: the file
+    } cases[] = {
+        {"just under 1 MiB loads", padded(kMaxLanguageFileSize - 1), "3000", "Editor", {}},
+        {"exactly 1 MiB loads", padded(kMaxLanguageFileSize), "3000", "Editor", {}},
+        {"one byte over 1 MiB is not loaded", padded(kMaxLanguageFileSize + 1), "3000", kTitle,
+         "%1: language file not loaded: it holds 1048577 bytes, more than the 1 MiB (1048576 bytes) a language "
+         "file may have\n"},
+        {"a text of 4096 characters is whole", "3000=" + a4095 + "b\r\n", "3000", cut, {}},
+        {"a text of 4097 characters is cut to 4096", "x=1\r\n\r\n3000=" + a4095 + "bc\r\n", "3000", cut,
+         "%1:3: the text of '3000' holds 4097 characters, more than the 4096 a text may have; it is cut to them\n"},
+        {"bars count as characters of the file", "3000=" + a4095 + "||\r\n", "3000", a4095 + '\r',
+         "%1:1: the text of '3000' holds 4097 characters, more than the 4096 a text may have; it is cut to them\n"},
+        {"a long identifier is named by its beginning", id100 + '=' + a4095 + "bc", id100, cut,
+         "%1:1: the text of '" + QString(64, u'i')
+             + "...' holds 4097 characters, more than the 4096 a text may have; it is cut to them\n"},
+    };
+    for (const auto &c : cases) {
+        WriteTestFile(path, c.file);
+        testing::internal::CaptureStderr();
+        InitLanguage(program());
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(warnings, c.warning.isEmpty() ? std::string() : c.warning.arg(path).toStdString()) << c.name;
+        EXPECT_EQ(LangText(c.id, kTitle), c.expected) << c.name;
+    }
+}
+
+// The same bound holds for a text handed over directly (the fuzz target's
+// way in): one that long is refused, the table keeps what it held and the
+// charset is 238, as for a file that cannot be read.
+TEST_F(LanguageFolder, languageTextOverOneMiB_isRefused)
+{
+    const struct {
+        qsizetype size;
+        const char *expected;
+        int charset;
+        const char *warning;
+    } cases[] = {
+        {kMaxLanguageFileSize, "Other", 186, ""},
+        {kMaxLanguageFileSize + 1, "Magyar", 238,
+         "big.lng: language file not loaded: it holds 1048577 characters, more than the 1048576 a language file may "
+         "have\n"},
+    };
+    for (const auto &c : cases) {
+        LoadLanguageText(QStringLiteral("3000=Magyar\r\nCharSet=204\r\n"), QStringLiteral("first.lng"));
+        QString text = QStringLiteral("3000=Other\nCharSet=186\n");
+        text += QString(c.size - text.size(), u' ');
+        testing::internal::CaptureStderr();
+        LoadLanguageText(text, QStringLiteral("big.lng"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning) << c.size;
+        EXPECT_EQ(LangText("3000", "-"), QLatin1String(c.expected)) << c.size;
+        EXPECT_EQ(LangCharset(), c.charset) << c.size;
+    }
+}
+
 TEST_F(LanguageFolder, placesAreTriedInOrder)
 {
     struct Case {
