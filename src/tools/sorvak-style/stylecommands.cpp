@@ -11,6 +11,7 @@
 #include "colour/colorarith.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
+#include "tools/sorvak-style/palettecommands.h"
 #include "tools/sorvak-style/stylejson.h"
 #include "tools/sorvak-style/stylecss.h"
 #include "tools/sorvak-style/stylelint.h"
@@ -36,6 +37,9 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "  lint [--json] FILE...  find hard-to-read text and styles that do not hold together\n"
                            "  css [FILE|-]           the styles as CSS classes and custom properties\n"
                            "  html [FILE|-]          one page that shows every style\n"
+                           "  export --to FORMAT [FILE|-]  the colours as a GIMP, ASE, LibreOffice or CSS palette,\n"
+                           "                         or every style as design tokens (gpl, ase, soc, css, dtcg)\n"
+                           "  import PALETTE [--into FILE]  such a palette's colours as colour styles\n"
                            "  hls H L S              print the RGB of an HLS triple\n"
                            "  --version              print the program's version\n"
                            "\n"
@@ -467,6 +471,10 @@ const Command kCommands[] = {
      "Prints the RGB colour of hue H, luminance L and saturation S (each 0 to 240)\n"
      "as R,G,B.\n",
      true, nullptr, runHls},
+    {"export", kExportUsage, kExportHelp, true, nullptr,
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) { return RunExportCommand(p.operands, in, out, err); }},
+    {"import", kImportUsage, kImportHelp, true, nullptr,
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) { return RunImportCommand(p.operands, in, out, err); }},
 };
 
 const Command &commandNamed(const char *name)
