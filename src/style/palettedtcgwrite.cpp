@@ -57,6 +57,16 @@ private:
     QSet<QString> m_used;
 };
 
+// The tokens as one group. An object keeps its keys in order, so they are
+// put in that order: each goes at the end instead of into the middle.
+QJsonObject sortedGroup(std::vector<std::pair<QString, QJsonObject>> &tokens, QJsonObject group)
+{
+    std::sort(tokens.begin(), tokens.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (auto &[name, token] : tokens)
+        group.insert(name, std::move(token));
+    return group;
+}
+
 class TDtcgWriter
 {
 public:
@@ -64,8 +74,9 @@ public:
 
     QJsonObject Colors() const
     {
-        QJsonObject group{{QStringLiteral("$type"), QStringLiteral("color")}};
         const TColorList &colors = m_lists.ColorList;
+        std::vector<std::pair<QString, QJsonObject>> tokens;
+        tokens.reserve(size_t(colors.filledCount()));
         for (int k = 0; k < colors.count(); ++k) {
             const TColorRec *rec = colors.at(k);
             if (!rec)
@@ -73,9 +84,9 @@ public:
             QJsonObject fields{{QStringLiteral("color"), k}, {QStringLiteral("name"), rec->SName}};
             QJsonObject token{{QStringLiteral("$value"), Value(rec->Color, !m_inCircle[size_t(k)], fields)}};
             token[QStringLiteral("$extensions")] = QJsonObject{{kExtension, fields}};
-            group[m_colorTokens[size_t(k)]] = token;
+            tokens.emplace_back(m_colorTokens[size_t(k)], std::move(token));
         }
-        return group;
+        return sortedGroup(tokens, {{QStringLiteral("$type"), QStringLiteral("color")}});
     }
 
     QJsonObject Fonts()

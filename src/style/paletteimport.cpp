@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace sorvak {
 
@@ -38,10 +39,11 @@ QString nearest(char32_t c)
             return QString::fromLatin1(n.nearest);
     const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
     QString out;
-    for (QChar part : decomposed) {
-        if (part.isMark())
+    for (const uint part : decomposed.toUcs4()) {
+        if (QChar::isMark(part))
             continue;
-        out += encodable(QStringView(&part, 1)) && !isControl(part.unicode()) ? part : QChar(u'?');
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&part), 1);
+        out += encodable(one) && !isControl(part) ? one : QStringLiteral("?");
     }
     return out.isEmpty() ? QStringLiteral("?") : out;
 }
@@ -49,6 +51,10 @@ QString nearest(char32_t c)
 
 QString NameForCodePage(QStringView name)
 {
+    // Most names fit as they are.
+    const bool plain = std::none_of(name.begin(), name.end(), [](QChar c) { return isControl(c.unicode()); });
+    if (plain && name.size() <= kMaxNameLength && TrimBlanks(name).size() == name.size() && encodable(name))
+        return name.toString();
     QString out;
     out.reserve(name.size());
     const QList<uint> points = name.toUcs4();
