@@ -19,6 +19,8 @@ TEST_PACKAGES=(
   imagemagick
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
   chromium
+  # The palettes other programs ship, which the palette tests import.
+  gimp-data krita-data libreoffice-common
 )
 case ${1:-all} in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;

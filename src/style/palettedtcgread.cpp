@@ -218,7 +218,7 @@ private:
         const QJsonObject fields = ourFields(t.Node);
         TPaletteEntry entry;
         entry.Key = t.Path;
-        entry.Name = fields.value(QStringLiteral("name")).toString(QString(t.Path).replace(u'.', u'/'));
+        entry.Name = TextOfExtension(fields.value(QStringLiteral("name")), QString(t.Path).replace(u'.', u'/'));
         entry.Number = recordedNumber(fields, QStringLiteral("color"), t.Path);
         entry.Color = colorOf(t.Node.value(QStringLiteral("$value")), fields, t.Path);
         entry.Where = QStringLiteral("token ") + t.Path;
@@ -270,11 +270,15 @@ private:
         TPaletteFont font;
         font.Key = path + u'.' + kFontText;
         font.Number = recordedNumber(fields, QStringLiteral("font"), path);
-        font.Rec.SName = fields.value(QStringLiteral("name")).toString(QString(path).replace(u'.', u'/'));
+        font.Rec.SName = TextOfExtension(fields.value(QStringLiteral("name")), QString(path).replace(u'.', u'/'));
         font.Where = QStringLiteral("token ") + path;
         const QJsonObject text = group.value(kFontText).toObject();
         if (!text.isEmpty())
             readText(font.Rec, text, font.Key);
+        // The face as it is, where fontFamily could not hold its braces (and still holds it).
+        const QString face = TextOfExtension(fields.value(QStringLiteral("face")));
+        if (!face.isEmpty() && PlainFace(face) == font.Rec.Name)
+            font.Rec.Name = face;
         const int charset = fields.value(QStringLiteral("charset")).toInt(1);
         font.Rec.Charset = quint8(charset & 0xFF);
         font.Rec.Style |= ParseFontStyle(u'[' + fields.value(QStringLiteral("decoration")).toString() + u']')
@@ -306,10 +310,10 @@ private:
         const QJsonObject fields = ourFields(group);
         TPalettePar par;
         par.Number = recordedNumber(fields, QStringLiteral("paragraph"), path);
-        par.Rec.SName = fields.value(QStringLiteral("name")).toString(QString(path).replace(u'.', u'/'));
+        par.Rec.SName = TextOfExtension(fields.value(QStringLiteral("name")), QString(path).replace(u'.', u'/'));
         par.Rec.Align = ParseAlign(fields.value(QStringLiteral("align")).toString());
         par.Rec.CharGap = fields.value(QStringLiteral("charGap")).toDouble(1.0);
-        par.Rec.Tabs = fields.value(QStringLiteral("tabs")).toString();
+        par.Rec.Tabs = TextOfExtension(fields.value(QStringLiteral("tabs")));
         par.Rec.Font = fields.value(QStringLiteral("fontStyle")).toInt(0);
         if (const std::optional<QString> font = aliasPath(group.value(kParFont).toObject().value(QStringLiteral("$value"))))
             par.FontKey = *font;

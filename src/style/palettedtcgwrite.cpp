@@ -81,7 +81,7 @@ public:
             const TColorRec *rec = colors.at(k);
             if (!rec)
                 continue;
-            QJsonObject fields{{QStringLiteral("color"), k}, {QStringLiteral("name"), rec->SName}};
+            QJsonObject fields{{QStringLiteral("color"), k}, {QStringLiteral("name"), ExtensionText(rec->SName)}};
             QJsonObject token{{QStringLiteral("$value"), Value(rec->Color, !m_inCircle[size_t(k)], fields)}};
             token[QStringLiteral("$extensions")] = QJsonObject{{kExtension, fields}};
             tokens.emplace_back(m_colorTokens[size_t(k)], std::move(token));
@@ -101,13 +101,16 @@ public:
                 continue;
             const QString name = names.Make(f->SName, 'F', k);
             m_fontTokens[size_t(k)] = name;
-            QJsonObject font = extension({{QStringLiteral("font"), k},
-                                          {QStringLiteral("name"), f->SName},
+            QJsonObject fontFields{{QStringLiteral("font"), k},
+                                          {QStringLiteral("name"), ExtensionText(f->SName)},
                                           {QStringLiteral("charset"), int(f->Charset)},
                                           {QStringLiteral("decoration"), FormatFontStyle(f->Style & (fsUnderline | fsStrikeOut))},
-                                          {QStringLiteral("activeStyle"), FormatFontStyle(f->RefStyle)}});
+                                          {QStringLiteral("activeStyle"), FormatFontStyle(f->RefStyle)}};
+            if (f->Name.contains(u'{'))
+                fontFields[QStringLiteral("face")] = ExtensionText(f->Name);
+            QJsonObject font = extension(fontFields);
             const QJsonObject text{
-                {QStringLiteral("fontFamily"), f->Name},
+                {QStringLiteral("fontFamily"), PlainFace(f->Name)},
                 {QStringLiteral("fontSize"), pixels(PixelsOfPoints(f->Size))},
                 {QStringLiteral("fontWeight"), f->Style & fsBold ? 700 : 400},
                 {QStringLiteral("fontStyle"), f->Style & fsItalic ? QStringLiteral("italic") : QStringLiteral("normal")}};
@@ -142,10 +145,10 @@ public:
             if (!p)
                 continue;
             QJsonObject fields{{QStringLiteral("paragraph"), k},
-                               {QStringLiteral("name"), p->SName},
+                               {QStringLiteral("name"), ExtensionText(p->SName)},
                                {QStringLiteral("align"), AlignWord(p->Align)},
                                {QStringLiteral("charGap"), p->CharGap},
-                               {QStringLiteral("tabs"), p->Tabs}};
+                               {QStringLiteral("tabs"), ExtensionText(p->Tabs)}};
             QJsonObject par;
             if (p->Font >= 0 && p->Font < int(m_fontTokens.size()) && !m_fontTokens[size_t(p->Font)].isEmpty())
                 par[kParFont] =

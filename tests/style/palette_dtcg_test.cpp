@@ -35,6 +35,28 @@ StyleLists read(const QString &text)
 
 QString text(const StyleLists &lists) { return WriteStyleText(&lists.ColorList, &lists.FontList, &lists.ParList); }
 
+// How many strings hold "{" before a "}", each a $value (else a failure).
+int bracedStrings(const QJsonValue &value, bool isValue)
+{
+    if (value.isString()) {
+        const QString s = value.toString();
+        const qsizetype open = s.indexOf(u'{');
+        const bool braced = open >= 0 && s.indexOf(u'}', open) > open + 1;
+        EXPECT_TRUE(!braced || isValue) << s.toStdString();
+        return braced ? 1 : 0;
+    }
+    int n = 0;
+    if (value.isArray())
+        for (const QJsonValue &v : value.toArray())
+            n += bracedStrings(v, false);
+    if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            n += bracedStrings(it.value(), it.key() == u"$value");
+    }
+    return n;
+}
+
 // The styles written as tokens, read back and imported into empty lists.
 QString throughTokens(const StyleLists &lists)
 {
@@ -173,16 +195,20 @@ TEST(DtcgPalette, writerAndReaderGiveTheStylesBack)
         "[F0]\nSNAME=Normál\nNAME=Times New Roman\nCHARSET=238\nSIZE=11\nCOLOR=$FFFFFFFE\nREFCOLOR=$8000000D\n"
         "STYLE=[BOLD,ITALIC,UNDERLINE,STRIKEOUT]\nREFSTYLE=[UNDERLINE]\nBKCOLOR=$FFFFFFFF\nSHDWCOLOR=$FFFFFFF5\n"
         "SHDWOFFSX=-3\nSHDWOFFSY=2\n\n"
-        "[F3]\nSNAME=Normál\nNAME=\nCHARSET=0\nSIZE=-7\nCOLOR=$7F000000\nREFCOLOR=$FFFFFF00\nSTYLE=[]\nREFSTYLE=[]\n"
+        "[F3]\nSNAME=Normál\nNAME=Fancy {Bold}\nCHARSET=0\nSIZE=-7\nCOLOR=$7F000000\nREFCOLOR=$FFFFFF00\nSTYLE=[]\nREFSTYLE=[]\n"
         "BKCOLOR=$FFFFFF\nSHDWCOLOR=$80000008\nSHDWOFFSX=0\nSHDWOFFSY=0\n\n"
         "[P0]\nSNAME=Alap\nFONT=3\nALIGN=FJUSTIFY\nLINEGAP=-1\nCHARGAP=0,1\nSPBEFORE=1\nSPAFTER=2\nMARGLEFT=3\n"
-        "MARGRIGHT=4\nFIRSTLEFT=5\nTABL=10,20,30\n\n"
+        "MARGRIGHT=4\nFIRSTLEFT=5\nTABL={10},{20}\n\n"
         "[P2]\nSNAME=Orphan\nFONT=77\nALIGN=INLINE\nLINEGAP=0\nCHARGAP=1E-7\nSPBEFORE=2147483647\nSPAFTER=-2147483648\n"
         "MARGLEFT=0\nMARGRIGHT=0\nFIRSTLEFT=0\nTABL=\n\n");
     const StyleLists lists = read(styles);
     EXPECT_EQ(throughTokens(lists), text(lists));
+    // Token tools take any "{...}" in a token's strings for an alias: only
+    // the five aliases have one (C1, C9, F0's text and background, P0's font).
+    const QJsonDocument tokens = WriteDtcgTokens(lists);
+    EXPECT_EQ(bracedStrings(tokens.object(), false), 5) << tokens.toJson().toStdString();
     // The references stay aliases where a tool can follow them.
-    const QJsonObject colors = WriteDtcgTokens(lists).object().value("color").toObject();
+    const QJsonObject colors = tokens.object().value("color").toObject();
     EXPECT_EQ(colors.value("red-C1").toObject().value("$value").toString(), "{color.Red}");
     EXPECT_EQ(colors.value("Ő – ű").toObject().value("$value").toString(), "{color.High bits}");
     EXPECT_TRUE(colors.value("Self").toObject().value("$value").isObject());
