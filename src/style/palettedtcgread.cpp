@@ -243,7 +243,7 @@ private:
         for (int depth = 0; depth < 64 && aliasPath(value); ++depth)
             value = m_byPath.value(*aliasPath(value)).value(QStringLiteral("$value"));
         if (!value.isObject())
-            throw TFail{path, QStringLiteral("a typography token's value is an object")};
+            throw TFail{path, QStringLiteral("the value of a typography token is no object")};
         const QJsonObject text = value.toObject();
         const QJsonValue family = text.value(QStringLiteral("fontFamily"));
         if (family.isString())

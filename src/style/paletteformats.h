@@ -17,7 +17,8 @@ QByteArray WriteGplPalette(const TPalette &palette);
 // Adobe Swatch Exchange: big-endian blocks of colour entries and groups. An
 // entry in a group is named "Group/Name"; RGB, CMYK, LAB and Gray are read,
 // the last three converted to sRGB (see the README). The writer puts names
-// with a "/" into groups (of the part before the first "/") and writes RGB.
+// with a "/" into groups (named by what stands before the first "/") and
+// writes RGB.
 std::optional<TPalette> ReadAsePalette(QByteArrayView bytes, TPaletteError *error);
 QByteArray WriteAsePalette(const TPalette &palette);
 

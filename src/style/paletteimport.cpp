@@ -39,11 +39,11 @@ QString nearest(char32_t c)
             return QString::fromLatin1(n.nearest);
     const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
     QString out;
-    for (const uint part : decomposed.toUcs4()) {
-        if (QChar::isMark(part))
+    for (const uint piece : decomposed.toUcs4()) {
+        if (QChar::isMark(piece))
             continue;
-        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&part), 1);
-        out += encodable(one) && !isControl(part) ? one : QStringLiteral("?");
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&piece), 1);
+        out += encodable(one) && !isControl(piece) ? one : QStringLiteral("?");
     }
     return out.isEmpty() ? QStringLiteral("?") : out;
 }

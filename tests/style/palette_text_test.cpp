@@ -21,7 +21,7 @@ struct ErrorCase {
     const char *what;
     QByteArray input;
     qint64 line;
-    const char *message; // a part of it
+    const char *message; // what the message holds
 };
 
 TPalette readOk(std::optional<TPalette> (*reader)(QByteArrayView, TPaletteError *), const QByteArray &input)

@@ -121,7 +121,7 @@ QStringList withPrefix(const QMap<QString, QString> &properties, const QString &
 }
 } // namespace
 
-TEST_F(StyleDictionary, buildsOurTokensIntoCssWithOurColours)
+TEST_F(StyleDictionary, buildsOurTokensIntoCssWithOurColours_theLargestFileToo)
 {
     const Result exported = RunTool({"export", "--to", "dtcg", "-"}, *EncodeCp1250(QString::fromUtf8(kStyles)));
     ASSERT_EQ(exported.code, kExitOk) << exported.err.toStdString();
@@ -144,19 +144,18 @@ TEST_F(StyleDictionary, buildsOurTokensIntoCssWithOurColours)
     const QStringList pars = withPrefix(css, "--paragraph-");
     EXPECT_TRUE(pars.contains("4px") && pars.contains("6px") && pars.contains("10px")) << pars.join(" | ").toStdString();
     EXPECT_TRUE(pars.contains("italic 700 16px 'Liberation Sans'")) << pars.join(" | ").toStdString();
-}
 
-TEST_F(StyleDictionary, buildsTheLargestFile)
-{
-    const Result exported = RunTool({"export", "--to", "dtcg", "-"}, LargeStyleFile(true));
-    ASSERT_EQ(exported.code, kExitOk);
+    // The largest file: every colour style in the CSS. (One test, so that
+    // ctest, which runs each test in a process of its own, installs once.)
+    const Result large = RunTool({"export", "--to", "dtcg", "-"}, LargeStyleFile(true));
+    ASSERT_EQ(large.code, kExitOk);
     const StyleLists lists = ReadStyleBytes(LargeStyleFile(true));
     QStringList expected;
     for (int k = 0; k < lists.ColorList.count(); ++k) {
         const ColorValue v = lists.ColorList.at(k)->Color;
         expected << QStringLiteral("#%1").arg(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF), 6, 16, QChar(u'0'));
     }
-    QStringList built = withPrefix(build(exported.out), "--color-");
+    QStringList built = withPrefix(build(large.out), "--color-");
     expected.sort();
     built.sort();
     EXPECT_EQ(built, expected);

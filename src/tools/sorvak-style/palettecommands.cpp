@@ -244,8 +244,6 @@ int RunImportCommand(const QStringList &args, QIODevice &in, QIODevice &out, QIO
     if (a.Values.contains(QStringLiteral("--into")) && (into.isEmpty() || into == u"-"))
         return usageError(err, "import", kImportUsage, QStringLiteral("--into needs a style file to rewrite"));
     const QString file = a.Operands.first();
-    if (file == u"-" && into == u"-")
-        return usageError(err, "import", kImportUsage, QStringLiteral("standard input can be read only once"));
 
     std::optional<TPaletteFormat> format;
     if (a.Values.contains(QStringLiteral("--from"))) {
@@ -307,8 +305,7 @@ int RunImportCommand(const QStringList &args, QIODevice &in, QIODevice &out, QIO
         if (failure->Overwritten.isEmpty())
             print(err, QStringLiteral("%1: %2\n").arg(shown, failure->Message));
         else
-            print(err, QStringLiteral("%1: %2; --replace overwrites it\n")
-                           .arg(into.isEmpty() ? QStringLiteral("the style text") : shownFile(into), failure->Message));
+            print(err, QStringLiteral("%1: %2; --replace overwrites it\n").arg(shownFile(into), failure->Message));
         return kExitFailed;
     }
     for (const QString &note : notes)
