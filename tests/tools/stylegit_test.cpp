@@ -154,6 +154,12 @@ TEST_F(StyleFiles, diff_readingErrorsAndWrongUse)
         EXPECT_EQ(r.code, kExitUsage) << qPrintable(args.join(' '));
         EXPECT_TRUE(r.err.contains("Usage: sorvak-style diff")) << qPrintable(args.join(' '));
     }
+    for (const char *command : {"diff", "merge"}) {
+        const Result help = run({command, "--help"});
+        EXPECT_EQ(help.code, kExitOk);
+        EXPECT_TRUE(help.out.startsWith(QByteArray("Usage: sorvak-style ") + command)) << command;
+        EXPECT_TRUE(run({"--help"}).out.contains(QByteArray("\n  ") + command + ' ')) << command;
+    }
 }
 
 // textconv: UTF-8, one key a line under its style's header; text that does
