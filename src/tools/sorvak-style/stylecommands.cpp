@@ -13,6 +13,7 @@
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/stylejson.h"
 #include "tools/sorvak-style/stylecss.h"
+#include "tools/sorvak-style/stylegit.h"
 #include "tools/sorvak-style/stylelint.h"
 
 #include <QFileInfo>
@@ -37,6 +38,10 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "  css [FILE|-]           the styles as CSS classes and custom properties\n"
                            "  html [FILE|-]          one page that shows every style\n"
                            "  hls H L S              print the RGB of an HLS triple\n"
+                           "  diff OLD NEW           the changes between two files by style and key\n"
+                           "  diff --textconv FILE   the file one key a line, for git diff\n"
+                           "  merge BASE OURS THEIRS [-o OUT]\n"
+                           "                         a three-way merge by style and key\n"
                            "  --version              print the program's version\n"
                            "\n"
                            "'sorvak-style COMMAND --help' explains a command. Exit codes: 0 done,\n"
@@ -388,6 +393,21 @@ int runHtml(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     return runWeb("html", true, p, in, out, err);
 }
 
+// diff and merge (stylegit.cpp) read and report through the helpers above.
+TStyleToolIO toolIO(const char *name, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed(name);
+    const auto read = [&in, &err](const QString &file) -> std::optional<TStyleInput> {
+        std::optional<Source> source = readSource(file, in, err);
+        if (!source)
+            return std::nullopt;
+        TStyleInput input{source->name, std::move(source->text), {}, {}, false};
+        input.Complete = readLists(Source{input.Name, input.Text}, input.Lists, err, &input.Sections);
+        return input;
+    };
+    return {out, err, read, print, [&cmd, &err](const QString &problem) { return usageError(err, cmd, problem); }};
+}
+
 const Command kCommands[] = {
     {"check", "sorvak-style check FILE...",
      "Usage: sorvak-style check FILE...\n"
@@ -467,6 +487,45 @@ const Command kCommands[] = {
      "Prints the RGB colour of hue H, luminance L and saturation S (each 0 to 240)\n"
      "as R,G,B.\n",
      true, nullptr, runHls},
+    {"diff", "sorvak-style diff OLD NEW | --textconv FILE",
+     "Usage: sorvak-style diff OLD NEW\n"
+     "       sorvak-style diff --textconv FILE\n"
+     "\n"
+     "Compares two style files by style and key, on the values as the writer writes\n"
+     "them, and prints one line a changed key: the style's number and name, the\n"
+     "key, its old value and, after an arrow, its new one ('C12 Blue: COLOR $FF0000'\n"
+     "...); '+ P4 Quote' for a style added, '- C7 Old' for one removed. Under a\n"
+     "colour style the font styles whose colours refer to it ('used by F3, F7'),\n"
+     "and for those and for a changed font style the contrast of normal and\n"
+     "active text before and after, and whether it crossed WCAG's AA level.\n"
+     "Exit code 0 when the styles are equal, 1 when they differ, 2 for wrong\n"
+     "arguments or a file that does not read.\n"
+     "  --textconv   print FILE as UTF-8 text, one key a line under a '[C12] Name'\n"
+     "               line, each key line led by its style ('C12 COLOR=$FF0000'),\n"
+     "               for git diff's textconv; text that does not read as style\n"
+     "               text is printed as it stands\n",
+     false, "--textconv",
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
+         return RunStyleDiff(p.options, p.operands, toolIO("diff", in, out, err));
+     }},
+    {"merge", "sorvak-style merge BASE OURS THEIRS [-o OUT]",
+     "Usage: sorvak-style merge BASE OURS THEIRS [-o OUT]\n"
+     "\n"
+     "Merges the changes that OURS and THEIRS made to BASE, by style and key: a key\n"
+     "changed on one side takes that side's value, one changed alike on both takes\n"
+     "it once. A key changed differently on both sides, a style added at one number\n"
+     "on both sides unlike, and a style deleted on one side and changed on the other\n"
+     "are conflicts: each is reported on standard error ('C3 COLOR: ours $FF,\n"
+     "theirs $FF00') and written between Git's conflict markers at the start of\n"
+     "their lines ('<<<<<<< ours', '||||||| base', '=======', '>>>>>>> theirs').\n"
+     "The merged style text, in the writer's layout, goes to OUT (rewritten\n"
+     "atomically; it may be OURS, as for Git's merge driver) or standard output.\n"
+     "Exit code 0 for a clean merge, 1 with conflicts (OUT is written all the\n"
+     "same), 2 for wrong arguments, a file that does not read or cannot be written.\n",
+     true, nullptr,
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
+         return RunStyleMerge(p.operands, toolIO("merge", in, out, err));
+     }},
 };
 
 const Command &commandNamed(const char *name)
