@@ -1,5 +1,6 @@
 #include "qtprinters.h"
 #include "stylespagecheck.h"
+#include "styletoolrun.h"
 #include "tools/sorvak-style/stylecommands.h"
 #include "tools/sorvak-style/stylecss.h"
 
@@ -23,28 +24,11 @@
 namespace sorvak {
 
 namespace {
-struct Result {
-    int code;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = StyleToolResult;
 
-Result run(const QStringList &args, const QByteArray &input = {})
-{
-    QByteArray inBytes = input, outBytes, errBytes;
-    QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = RunStyleTool(args, in, out, err);
-    return {code, outBytes, errBytes};
-}
+Result run(const QStringList &args, const QByteArray &input = {}) { return RunTool(args, input); }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+QByteArray fileBytes(const QString &path) { return FileBytes(path); }
 
 const QString kExample = QStringLiteral(SORVAK_EXAMPLES_DIR "/example.sty");
 

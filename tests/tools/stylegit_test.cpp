@@ -1,6 +1,7 @@
 // sorvak-style diff and merge: the commands in process, then the program as
 // Git's textconv and merge driver in a repository of its own.
 #include "qtprinters.h"
+#include "styletoolrun.h"
 #include "tools/sorvak-style/stylecommands.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,11 @@
 namespace sorvak {
 
 namespace {
-struct Result {
-    int code;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = StyleToolResult;
 
-Result run(const QStringList &args, const QByteArray &input = {})
-{
-    QByteArray inBytes = input, outBytes, errBytes;
-    QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = RunStyleTool(args, in, out, err);
-    return {code, outBytes, errBytes};
-}
+Result run(const QStringList &args, const QByteArray &input = {}) { return RunTool(args, input); }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+QByteArray fileBytes(const QString &path) { return FileBytes(path); }
 
 QByteArray crlf(QByteArray text) { return text.replace("\n", "\r\n"); }
 
