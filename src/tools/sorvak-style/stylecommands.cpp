@@ -9,6 +9,7 @@
 #include "base/textutil.h"
 #include "base/version.h"
 #include "colour/colorarith.h"
+#include "style/csscolor.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/stylejson.h"
@@ -269,13 +270,28 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
         return usageError(err, cmd, QStringLiteral("no colour text given"));
     int result = kExitOk;
     for (const QString &text : p.operands) {
-        // Text that reads as nothing still shows what it reads as (0).
-        if (!ReadColorText(text)) {
-            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n")
-                           .arg(shown(text)));
+        QString why;
+        const std::optional<TCssColor> css = ParseCssColor(text, &why);
+        const std::optional<ColorValue> read = ReadColorText(text);
+        // Text that reads as nothing still shows what it reads as (0); one
+        // written as a CSS function or hash code is told what is wrong in it.
+        if (!read) {
+            const QStringView trimmed = TrimBlanks(text);
+            if (trimmed.contains(u'(') || trimmed.startsWith(u'#'))
+                print(err, QStringLiteral("sorvak-style color: '%1' is no colour: %2\n").arg(shown(text), shown(why)));
+            else
+                print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n")
+                               .arg(shown(text)));
             result = kExitFailed;
+        } else if (css && css->Value == *read && (css->AlphaDropped || css->GamutMapped)) {
+            // Read as CSS reads it, with what a style colour cannot keep.
+            const QString lost = css->AlphaDropped && css->GamutMapped
+                                     ? QStringLiteral("alpha dropped; outside sRGB, mapped into it")
+                                 : css->AlphaDropped ? QStringLiteral("alpha dropped")
+                                                     : QStringLiteral("outside sRGB, mapped into it");
+            print(err, QStringLiteral("sorvak-style color: '%1': %2\n").arg(shown(text), lost));
         }
-        const ColorValue value = ParseColorText(text);
+        const ColorValue value = read.value_or(0);
         QString reading;
         if (value >= 0)
             reading = QStringLiteral("rgb");
@@ -442,10 +458,13 @@ const Command kCommands[] = {
      "Usage: sorvak-style color TEXT...\n"
      "\n"
      "Reads each text as the colour dialog reads pasted text (colour names, C<k>,\n"
-     "#RRGGBB, decimal or $hexadecimal numbers) and prints one tab-separated line:\n"
-     "the text, the value as $hex and as signed decimal, its reading (rgb, ref C<k>\n"
-     "or sys <index>), the RGB it paints with no colour styles as R,G,B, and that\n"
-     "RGB's hue, luminance and saturation as H,L,S.\n",
+     "#RRGGBB, decimal or $hexadecimal numbers, then any CSS colour: #rgb, rgb(),\n"
+     "hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), CSS names and system\n"
+     "colour keywords) and prints one tab-separated line: the text, the value as\n"
+     "$hex and as signed decimal, its reading (rgb, ref C<k> or sys <index>), the\n"
+     "RGB it paints with no colour styles as R,G,B, and that RGB's hue, luminance\n"
+     "and saturation as H,L,S. A CSS colour whose alpha was dropped, or that lay\n"
+     "outside sRGB and was mapped into it, is said so on standard error.\n",
      true, nullptr, runColor},
     {"lint", "sorvak-style lint [--json] FILE...",
      "Usage: sorvak-style lint [--json] FILE...\n"

@@ -2,6 +2,7 @@
 
 #include "base/textutil.h"
 #include "colour/colorarith.h"
+#include "style/csscolor.h"
 #include "style/stylewriter.h"
 
 #include <QHash>
@@ -16,39 +17,6 @@ QString Hex(ColorValue rgb)
     return WebColorCode(rgb).toLower();
 }
 
-// The CSS system colour nearest to each classic window-system colour.
-const char *SystemKeyword(int index)
-{
-    static const char *const keywords[] = {
-        "ButtonFace",    // 0 scroll bar
-        "Canvas",        // 1 desktop
-        "Highlight",     // 2 active caption
-        "ButtonFace",    // 3 inactive caption
-        "Canvas",        // 4 menu
-        "Canvas",        // 5 window
-        "ButtonBorder",  // 6 window frame
-        "CanvasText",    // 7 menu text
-        "CanvasText",    // 8 window text
-        "HighlightText", // 9 caption text
-        "ButtonBorder",  // 10 active border
-        "ButtonBorder",  // 11 inactive border
-        "Canvas",        // 12 application workspace
-        "Highlight",     // 13 highlight
-        "HighlightText", // 14 highlighted text
-        "ButtonFace",    // 15 button face
-        "ButtonBorder",  // 16 button shadow
-        "GrayText",      // 17 grey text
-        "ButtonText",    // 18 button text
-        "GrayText",      // 19 inactive caption text
-        "ButtonFace",    // 20 button highlight
-        "ButtonBorder",  // 21 3D dark shadow
-        "ButtonFace",    // 22 3D light
-        "CanvasText",    // 23 tooltip text
-        "Canvas",        // 24 tooltip background
-    };
-    return index >= 0 && index < int(std::size(keywords)) ? keywords[index] : "CanvasText";
-}
-
 // A colour value in CSS: a reference to a defined colour style as its
 // property, a system colour as its keyword, anything else as the RGB it paints.
 QString CssColor(ColorValue v, const TColorList &colors)
@@ -59,7 +27,7 @@ QString CssColor(ColorValue v, const TColorList &colors)
         return Hex(DisplayRGB(v, &colors));
     }
     if (v < 0)
-        return QLatin1String(SystemKeyword(v & 0xFF));
+        return CssSystemColorKeyword(v & 0xFF).toString();
     return Hex(v);
 }
 
