@@ -3,6 +3,7 @@
 #include "base/textutil.h"
 #include "controls/contrast.h"
 #include "lang/langtexts.h"
+#include "style/csscolor.h"
 #include "style/stylereader.h"
 
 #include <QKeyEvent>
@@ -59,9 +60,14 @@ void TColorCodeEntry::focusOutEvent(QFocusEvent *event)
 void TColorCodeEntry::Take()
 {
     const QString typed = text();
-    const std::optional<ColorValue> colour = ReadColorText(TrimBlanks(typed));
+    const QStringView code = TrimBlanks(typed);
+    const std::optional<ColorValue> colour = ReadColorText(code);
     if (!colour) {
-        ShowRefusal(LangText(Txt::MsgNoColorCode));
+        // What the CSS reading found wrong, in its own (technical) words.
+        QString why;
+        ParseCssColor(code, &why);
+        ShowRefusal(why.isEmpty() ? LangText(Txt::MsgNoColorCode)
+                                  : QStringLiteral("%1 (%2)").arg(LangText(Txt::MsgNoColorCode), why));
         return;
     }
     Close(false);

@@ -380,10 +380,10 @@ TEST_F(ColorClip, codeEntry_enterTakesEscapeGoesBack_wrongTextShownWithReason)
     EXPECT_EQ(entry->selectedText(), entry->text());
     const QColor normalText = entry->palette().color(QPalette::Text);
 
-    entry->setText(QStringLiteral("no colour"));
+    entry->setText(QStringLiteral("rgb(1,2 3)"));
     QTest::keyClick(entry, Qt::Key_Return);
     EXPECT_TRUE(entry->isVisible());
-    EXPECT_EQ(entry->Refusal(), QStringLiteral("Ez nem színkód"));
+    EXPECT_EQ(entry->Refusal(), QStringLiteral("Ez nem színkód (rgb(): a comma is missing before '3')"));
     EXPECT_EQ(entry->toolTip(), entry->Refusal());
     EXPECT_NE(entry->palette().color(QPalette::Text), normalText);
     EXPECT_TRUE(changes.empty());
@@ -394,7 +394,8 @@ TEST_F(ColorClip, codeEntry_enterTakesEscapeGoesBack_wrongTextShownWithReason)
     const struct {
         const char *text;
         ColorValue colour;
-    } taken[] = {{"#102030", 0x302010}, {" red ", 0x0000FF}, {"C2", -3}, {"$80FF", 0x80FF}};
+    } taken[] = {{"#102030", 0x302010}, {" red ", 0x0000FF}, {"C2", -3}, {"$80FF", 0x80FF},
+                 {"hsl(120deg 100% 25%)", 0x008000}, {"rgb(29 164 192 / 95%)", 0xC0A41D}, {"Coral", 0x507FFF}};
     for (const auto &c : taken) {
         SCOPED_TRACE(c.text);
         changes.clear();
@@ -411,7 +412,7 @@ TEST_F(ColorClip, codeEntry_enterTakesEscapeGoesBack_wrongTextShownWithReason)
     entry->setText(QStringLiteral("#FFFFFF"));
     QTest::keyClick(entry, Qt::Key_Escape);
     EXPECT_FALSE(entry->isVisible());
-    EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x80FF));
+    EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x507FFF));
     EXPECT_TRUE(changes.empty());
 
     // Read-only (no style to take the colour): not offered.
