@@ -1,6 +1,7 @@
 // ParseColorText on arbitrary text, taken both as UTF-8 and as raw UTF-16
 // (lone surrogates included). It never fails; a few readings are checked.
 #include "base/intparse.h"
+#include "style/csscolor.h"
 #include "style/stylereader.h"
 
 #include <cstdint>
@@ -14,13 +15,16 @@ void check(QStringView text)
     const ColorValue value = ParseColorText(text);
     if (ColorNameValue(text) || text.isEmpty())
         return;
+    // What the program's own syntax does not read, CSS's may.
+    const ColorValue css = ParseCssColor(text).value_or(TCssColor{}).Value;
     const QChar first = text.front();
     if (first == u'C' || first == u'c') {
         // A style reference: the complement of the number.
-        if (const auto k = ParseInt(text.mid(1)); k && value != ColorValue(-qint64(*k) - 1))
+        const auto k = ParseInt(text.mid(1));
+        if (value != (k ? ColorValue(-qint64(*k) - 1) : css))
             std::abort();
     } else if (first != u'#') {
-        if (value != ParseInt(text).value_or(0))
+        if (value != ParseInt(text).value_or(css))
             std::abort();
     }
 }

@@ -17,6 +17,7 @@ TEST_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils libx11-dev
   dbus-daemon sway xwayland wtype wl-clipboard grim
   imagemagick
+  git
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin man-db lintian appstream
   chromium
   # The palettes other programs ship, which the palette tests import.

@@ -277,13 +277,18 @@ TRgb MapIntoSrgb(const TLch &oklch, bool *mapped) { return mapInto(OklabToSrgb(L
 
 TRgb MapIntoSrgb(const TRgb &srgb, bool *mapped) { return mapInto(srgb, LabToLch(SrgbToOklab(srgb)), mapped); }
 
+namespace {
+constexpr double kTieTolerance = 1e-7;
+}
+
 int SrgbByte(double channel)
 {
     if (!(channel > 0)) // also what is no number
         return 0;
     if (channel >= 1)
         return 255;
-    return int(std::floor(channel * 255 + 0.5));
+    // A tie computed a little low by the conversions' rounding is still a tie.
+    return std::min(255, int(std::floor(channel * 255 + 0.5 + kTieTolerance)));
 }
 
 } // namespace sorvak

@@ -69,8 +69,10 @@ TRgb HwbToSrgb(double hue, double whiteness, double blackness);
 double DeltaEOk(const TLab &a, const TLab &b);
 
 // How far outside 0 to 1 a channel may be and still count as in gamut: more
-// than the rounding of the conversions, far less than a step of 8 bits.
-inline constexpr double kGamutTolerance = 1e-6;
+// than the rounding of the conversions (the published OKLab matrices hold ten
+// digits, so a colour comes back from OKLab within a few millionths), far
+// less than a step of 8 bits.
+inline constexpr double kGamutTolerance = 1e-5;
 // The difference a clipped colour may have from the colour it clips, and
 // the precision of the chroma search (the CSS gamut mapping's constants).
 inline constexpr double kGamutJnd = 0.02;
@@ -91,7 +93,10 @@ TRgb MapIntoSrgb(const TLch &oklch, bool *mapped = nullptr);
 TRgb MapIntoSrgb(const TRgb &srgb, bool *mapped = nullptr);
 
 // A channel of 0 to 1 as 0 to 255, rounded half up (127.5 is 128) as the
-// browsers round; beyond the range it clamps, and what is no number is 0.
+// browsers round; a value less than a ten-millionth of a step below a half
+// counts as the half, so that the conversions' rounding does not decide a
+// tie (display-p3 0.5 is sRGB 0.5). Beyond the range it clamps, and what is
+// no number is 0.
 int SrgbByte(double channel);
 
 } // namespace sorvak

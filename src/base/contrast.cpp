@@ -1,15 +1,15 @@
 #include "base/contrast.h"
 
+#include "base/colourspace.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace sorvak {
 
 namespace {
 double Linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return SrgbToLinear(channel / 255.0);
 }
 }
 

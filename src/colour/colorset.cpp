@@ -431,6 +431,8 @@ void TFormColorSet::SetEditable(bool allowed)
     for (TmShape *shape : FBaseColors)
         shape->setEnabled(e);
     UpdatePipette();
+    if (pmColorCode)
+        pmColorCode->setEnabled(allowed);
     coDefColors->setEnabled(true);
 }
 

@@ -30,6 +30,7 @@ class QStackedWidget;
 
 namespace sorvak {
 
+class TColorCodeEntry;
 class TIntEdit;
 class TPortalColorPicker;
 
@@ -136,6 +137,8 @@ public:
     // An unknown kind copies nothing.
     void CopyColor(TCopyKind Kind);
     void PasteColor();
+    // Opens the code entry over the sample strip with the colour's code.
+    void pmColorCodeClick();
     static bool PrivateStoreMode();
     // The popup menu the next right click on the strip opens.
     QMenu *SamplePopupMenu() const { return FSamplePopup; }
@@ -174,6 +177,10 @@ public:
     QAction *MenuItemWeb = nullptr;
     // "Pick from screen" (translated), in both menus.
     QAction *pmPickFromScreen = nullptr;
+    // "Színkód…" (translated), in both menus: opens edColorCode over the
+    // strip, where a colour code is typed (every text a paste takes).
+    QAction *pmColorCode = nullptr;
+    TColorCodeEntry *edColorCode = nullptr;
 
 signals:
     // The colour after each change.

@@ -2,6 +2,7 @@
 #include "colour/colorset.h"
 
 #include "base/textutil.h"
+#include "colour/colorcodeentry.h"
 #include "colour/qcolorvalue.h"
 #include "lang/langtexts.h"
 #include "host/sharedlink.h"
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QWindow>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace sorvak {
 
@@ -81,11 +84,23 @@ void TFormColorSet::BuildSampleMenus()
     // The pipette for the keyboard, in the language of the windows.
     pmPickFromScreen = new QAction(LangText(Txt::PickFromScreen), this);
     pmPickFromScreen->setObjectName(QStringLiteral("pmPickFromScreen"));
+    // A code typed in, for what is neither on the clipboard nor on the screen.
+    pmColorCode = new QAction(LangText(Txt::ColorCodeEntry), this);
+    pmColorCode->setObjectName(QStringLiteral("pmColorCode"));
     for (QMenu *menu : {PopupColor1, PopupColor2}) {
         menu->addSeparator();
+        menu->addAction(pmColorCode);
         menu->addAction(pmPickFromScreen);
     }
     connect(pmPickFromScreen, &QAction::triggered, this, &TFormColorSet::StartScreenPick);
+    connect(pmColorCode, &QAction::triggered, this, &TFormColorSet::pmColorCodeClick);
+    edColorCode = new TColorCodeEntry(ImgSample->parentWidget());
+    connect(edColorCode, &TColorCodeEntry::Taken, this, [this](ColorValue colour) {
+        if (!FEditAllowed)
+            return;
+        TabColorSystem->setCurrentIndex(0);
+        SetColorValue(colour);
+    });
 
     for (QAction *item : {pmCopyColor, MenuItem2, MenuItem3, MenuItemWeb, MenuItem4})
         connect(item, &QAction::triggered, this, [this, item] { pmCopyColorClick(item); });
@@ -102,6 +117,21 @@ void TFormColorSet::BuildSampleMenus()
                 ImgSampleMouseDown(b, m);
             });
     connect(ImgSample, &TmImage::DblClick, this, [this] { ImgSampleDblClick(); });
+}
+
+void TFormColorSet::pmColorCodeClick()
+{
+    if (!FEditAllowed)
+        return;
+    // The strip's own code to start from: "$80FF", "C2", or the web code of
+    // a system colour the hint does not name.
+    QString code = TrimBlanks(ExtractField(SampleHint(), 1, u'=')).toString();
+    if (code.isEmpty())
+        code = WebColorCode(DisplayRGB(FColor, FColorList));
+    // Over the strip, as wide as it and at least as high as a line edit wants.
+    QRect area = ImgSample->geometry();
+    area.setHeight(std::max(area.height(), edColorCode->sizeHint().height()));
+    edColorCode->Open(area, code);
 }
 
 void TFormColorSet::PopupSampleMenu(QPoint global)

@@ -376,8 +376,10 @@ public:
             return fail(QStringLiteral("'%1' is no CSS colour").arg(shown(first.text)));
         if (!color)
             return std::nullopt;
-        if (next < m_tokens.size())
-            return fail(QStringLiteral("'%1' after the colour").arg(shown(m_text.sliced(m_tokens[next].text.data() - m_text.data()))));
+        if (next < m_tokens.size()) {
+            const QStringView rest = m_text.sliced(m_tokens[next].text.data() - m_text.data());
+            return fail(QStringLiteral("'%1' after the colour").arg(shown(rest)));
+        }
         return color;
     }
 
@@ -439,12 +441,6 @@ private:
         }
         return fail(QStringLiteral("'%1' has %2 digits; a colour has 3, 4, 6 or 8").arg(shown(t.text)).arg(d.size()));
     }
-
-    // One component as written: a number, percentage, dimension or none.
-    struct Arg {
-        const Token *token = nullptr;
-        bool none() const { return token->kind == Kind::Ident; }
-    };
 
     std::optional<TCssColor> function(const Token &f, qsizetype &next)
     {
@@ -519,7 +515,7 @@ private:
     {
         m_legacy = std::any_of(inner.begin(), inner.end(), [](const Token &t) { return t.kind == Kind::Comma; });
         m_count = 0;
-        m_alpha = {};
+        m_alpha = nullptr;
         if (m_legacy && !commas) {
             problem(QStringLiteral("',' where the components stand apart by blanks only"));
             return false;
@@ -540,7 +536,7 @@ private:
                 continue;
             }
             if (!m_legacy && t.kind == Kind::Slash) {
-                if (slash || m_alpha.token) {
+                if (slash || m_alpha) {
                     problem(QStringLiteral("a second '/'"));
                     return false;
                 }
@@ -562,14 +558,14 @@ private:
                 problem(QStringLiteral("'%1' is not allowed in the comma syntax").arg(shown(t.text)));
                 return false;
             }
-            if (m_alpha.token) {
+            if (m_alpha) {
                 problem(QStringLiteral("'%1' after the alpha").arg(shown(t.text)));
                 return false;
             }
             if (m_count < 3 && !slash) {
-                m_args[size_t(m_count++)].token = &t;
+                m_args[size_t(m_count++)] = &t;
             } else if (slash || m_legacy) {
-                m_alpha.token = &t;
+                m_alpha = &t;
             } else {
                 problem(QStringLiteral("'%1' is one component too many").arg(shown(t.text)));
                 return false;
@@ -584,7 +580,7 @@ private:
             problem(missing());
             return false;
         }
-        if (slash && !m_alpha.token) {
+        if (slash && !m_alpha) {
             problem(QStringLiteral("the alpha is missing after '/'"));
             return false;
         }
@@ -600,7 +596,7 @@ private:
     // none 0. Nothing (with the problem said) for any other.
     std::optional<double> amount(int i, double hundred, bool percentOnly = false)
     {
-        const Token &t = *m_args[size_t(i)].token;
+        const Token &t = *m_args[size_t(i)];
         if (t.kind == Kind::Ident)
             return 0.0;
         if (t.kind == Kind::Number && !percentOnly)
@@ -619,7 +615,7 @@ private:
     // A hue: a number of degrees or an angle, in degrees from 0 to 360.
     std::optional<double> hue(int i)
     {
-        const Token &t = *m_args[size_t(i)].token;
+        const Token &t = *m_args[size_t(i)];
         if (t.kind == Kind::Ident)
             return 0.0;
         if (t.kind == Kind::Number)
@@ -643,9 +639,9 @@ private:
     // The alpha, 0 to 1; 1 when none was given.
     std::optional<double> alpha()
     {
-        if (!m_alpha.token)
+        if (!m_alpha)
             return 1.0;
-        const Token &t = *m_alpha.token;
+        const Token &t = *m_alpha;
         if (t.kind == Kind::Ident)
             return 0.0;
         if (t.kind == Kind::Number)
@@ -684,8 +680,8 @@ private:
     {
         int channels[3];
         for (int i = 0; i < 3; ++i) {
-            const Token &t = *m_args[size_t(i)].token;
-            if (m_legacy && i > 0 && t.kind != m_args[0].token->kind && t.kind != Kind::Dimension) {
+            const Token &t = *m_args[size_t(i)];
+            if (m_legacy && i > 0 && t.kind != m_args[0]->kind && t.kind != Kind::Dimension) {
                 problem(QStringLiteral("'%1' mixes numbers and percentages, which the comma syntax does not allow")
                             .arg(shown(t.text)));
                 return std::nullopt;
@@ -808,9 +804,11 @@ private:
     Tokens m_tokens;
     QString m_name; // the function as messages name it, "rgb()"
     std::array<const char *, 3> m_parts{};
-    std::array<Arg, 3> m_args{};
+    // The components as written (numbers, percentages, dimensions, none)
+    // and the alpha, if any.
+    std::array<const Token *, 3> m_args{};
     qsizetype m_count = 0;
-    Arg m_alpha;
+    const Token *m_alpha = nullptr;
     bool m_legacy = false;
 };
 

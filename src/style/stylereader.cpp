@@ -4,6 +4,7 @@
 #include "base/lines.h"
 #include "base/textutil.h"
 #include "style/colornameindex.h"
+#include "style/csscolor.h"
 
 #include <algorithm>
 #include <array>
@@ -536,7 +537,9 @@ std::optional<ColorValue> ColorNameValue(QStringView name)
     return std::nullopt;
 }
 
-std::optional<ColorValue> ReadColorText(QStringView text)
+namespace {
+// The program's own colour texts.
+std::optional<ColorValue> ownColorText(QStringView text)
 {
     if (auto v = ColorNameValue(text))
         return *v;
@@ -548,11 +551,25 @@ std::optional<ColorValue> ReadColorText(QStringView text)
         return std::nullopt;
     }
     if (text[0] == u'#') {
+        // Three digits are CSS's short form (#abc is #aabbcc), read below.
+        if (text.size() == 4)
+            return std::nullopt;
         // #RRGGBB reassembled as $BBGGRR; missing characters are simply absent.
         const QString hex = u'$' + text.mid(5, 2).toString() + text.mid(3, 2).toString() + text.mid(1, 2).toString();
         return ParseInt(hex);
     }
     return ParseInt(text);
+}
+} // namespace
+
+std::optional<ColorValue> ReadColorText(QStringView text)
+{
+    if (const std::optional<ColorValue> v = ownColorText(text))
+        return v;
+    // Anything else as CSS writes colours: rgb(), hsl(), #abc, coral, ...
+    if (const std::optional<TCssColor> css = ParseCssColor(text))
+        return css->Value;
+    return std::nullopt;
 }
 
 ColorValue ParseColorText(QStringView text)

@@ -61,9 +61,10 @@ std::optional<double> ParseCharGap(QStringView value);
 std::optional<ColorValue> ColorNameValue(QStringView name);
 
 // The lenient syntax of pasted colour text; never fails (unknown text is 0).
+// The program's own texts come first, then CSS's (ParseCssColor).
 ColorValue ParseColorText(QStringView text);
-// The same syntax; nothing for text that is no colour name, style reference
-// or number (ParseColorText reads it as 0).
+// The same syntax; nothing for text that is no colour name, style reference,
+// number or CSS colour (ParseColorText reads it as 0).
 std::optional<ColorValue> ReadColorText(QStringView text);
 
 } // namespace sorvak

@@ -5,6 +5,7 @@
 #include "widget_colortestutil.h"
 
 #include "colour/colorarith.h"
+#include "colour/colorcodeentry.h"
 #include "colour/qcolorvalue.h"
 #include "host/hostareas.h"
 #include "host/sharedlink.h"
@@ -299,24 +300,27 @@ TEST_F(ColorClip, rightDoubleClick_copiesNothing)
 TEST_F(ColorClip, menus_fixedCaptionsAndKinds)
 {
     const QList<QAction *> first = dlg.PopupColor1->actions();
-    ASSERT_EQ(first.size(), 4);
+    ASSERT_EQ(first.size(), 5);
     EXPECT_EQ(first[0], dlg.pmCopyColor);
     EXPECT_EQ(first[0]->text(), QStringLiteral("Színkód tárolása"));
     EXPECT_EQ(first[0]->data().toInt(), 0);
     EXPECT_EQ(first[1], dlg.pmPasteColor);
     EXPECT_EQ(first[1]->text(), QStringLiteral("Színkód visszaállítása"));
     EXPECT_TRUE(first[2]->isSeparator());
-    EXPECT_EQ(first[3], dlg.pmPickFromScreen);
+    EXPECT_EQ(first[3], dlg.pmColorCode);
+    EXPECT_EQ(first[4], dlg.pmPickFromScreen);
 
     const QList<QAction *> second = dlg.PopupColor2->actions();
-    ASSERT_EQ(second.size(), 4);
+    ASSERT_EQ(second.size(), 5);
     EXPECT_EQ(second[0]->menu(), dlg.MenuItem1);
     EXPECT_EQ(second[0]->text(), QStringLiteral("Vágólapra másolás"));
     EXPECT_EQ(second[1], dlg.MenuItem5);
     EXPECT_EQ(second[1]->text(), QStringLiteral("Beillesztés a vágólapról"));
     EXPECT_TRUE(second[2]->isSeparator());
-    EXPECT_EQ(second[3], dlg.pmPickFromScreen);
-    // The pick's caption is the language table's.
+    EXPECT_EQ(second[3], dlg.pmColorCode);
+    EXPECT_EQ(second[4], dlg.pmPickFromScreen);
+    // The code entry's and the pick's captions are the language table's.
+    EXPECT_EQ(dlg.pmColorCode->text(), QStringLiteral("Színkód…"));
     EXPECT_EQ(dlg.pmPickFromScreen->text(), QStringLiteral("Szín a képernyőről"));
     const QList<QAction *> sub = dlg.MenuItem1->actions();
     ASSERT_EQ(sub.size(), 4);
@@ -358,6 +362,66 @@ TEST_F(ColorClip, webCopy_resolvedColourInWebOrder_pastesBack)
         dlg.PasteColor();
         EXPECT_EQ(dlg.GetColorValue(), c.pasted);
     }
+}
+
+// "Színkód…": a code typed over the strip. Enter takes what reads as a
+// colour, once; a text that does not stays, with the reason; Escape and the
+// focus leaving change nothing.
+TEST_F(ColorClip, codeEntry_enterTakesEscapeGoesBack_wrongTextShownWithReason)
+{
+    dlg.show();
+    dlg.SetColorValue(RGB(1, 2, 3));
+    changes.clear();
+    dlg.pmColorCode->trigger();
+    TColorCodeEntry *entry = dlg.edColorCode;
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->geometry().topLeft(), dlg.ImgSample->geometry().topLeft());
+    EXPECT_EQ(entry->text(), QStringLiteral("$30201"));
+    EXPECT_EQ(entry->selectedText(), entry->text());
+    const QColor normalText = entry->palette().color(QPalette::Text);
+
+    entry->setText(QStringLiteral("rgb(1,2 3)"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->Refusal(), QStringLiteral("Ez nem színkód (rgb(): a comma is missing before '3')"));
+    EXPECT_EQ(entry->toolTip(), entry->Refusal());
+    EXPECT_NE(entry->palette().color(QPalette::Text), normalText);
+    EXPECT_TRUE(changes.empty());
+    // Typing again takes the warning away.
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    EXPECT_TRUE(entry->Refusal().isEmpty());
+
+    const struct {
+        const char *text;
+        ColorValue colour;
+    } taken[] = {{"#102030", 0x302010}, {" red ", 0x0000FF}, {"C2", -3}, {"$80FF", 0x80FF},
+                 {"hsl(120deg 100% 25%)", 0x008000}, {"rgb(29 164 192 / 95%)", 0xC0A41D}, {"Coral", 0x507FFF}};
+    for (const auto &c : taken) {
+        SCOPED_TRACE(c.text);
+        changes.clear();
+        dlg.pmColorCode->trigger();
+        entry->setText(QString::fromUtf8(c.text));
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_FALSE(entry->isVisible());
+        EXPECT_EQ(dlg.GetColorValue(), c.colour);
+        EXPECT_EQ(changes, std::vector<ColorValue>{c.colour});
+    }
+
+    changes.clear();
+    dlg.pmColorCode->trigger();
+    entry->setText(QStringLiteral("#FFFFFF"));
+    QTest::keyClick(entry, Qt::Key_Escape);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x507FFF));
+    EXPECT_TRUE(changes.empty());
+
+    // Read-only (no style to take the colour): not offered.
+    dlg.SetEditable(false);
+    EXPECT_FALSE(dlg.pmColorCode->isEnabled());
+    dlg.pmColorCodeClick();
+    EXPECT_FALSE(entry->isVisible());
+    dlg.SetEditable(true);
+    EXPECT_TRUE(dlg.pmColorCode->isEnabled());
 }
 
 // The pick from the menu is offered only where the pipette is.

@@ -579,7 +579,7 @@ TEST(ParseColorText, pastedTexts)
         {"C-2147483648", INT_MAX},
         {"C", 0},
         {"Cx", 0},
-        {"Cyan", 0},
+        {"Cyan", 0xFFFF00}, // no style reference: the CSS name
         {"#102030", 0x302010},
         {"#FF", 0x0000FF},
         {"#1020", 0x2010},

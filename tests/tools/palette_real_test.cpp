@@ -81,7 +81,7 @@ void checkFolder(const QString &folder, const QString &pattern, const char *pack
     for (const QFileInfo &file : files) {
         const QString path = file.filePath();
         const std::vector<Expected> expected = expectedOf(QString::fromUtf8(FileBytes(path)));
-        const Result r = RunTool({"import", path});
+        const StyleToolResult r = RunTool({"import", path});
         ASSERT_EQ(r.code, kExitOk) << path.toStdString() << ": " << r.err.toStdString();
         const StyleLists lists = ReadStyleBytes(r.out);
         ASSERT_EQ(lists.ColorList.count(), qsizetype(expected.size())) << path.toStdString();

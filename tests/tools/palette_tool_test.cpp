@@ -38,24 +38,24 @@ protected:
 
 TEST_F(PaletteTool, exportWritesEachFormat)
 {
-    const Result gpl = RunTool({"export", "--to", "gpl", kExample});
+    const StyleToolResult gpl = RunTool({"export", "--to", "gpl", kExample});
     ASSERT_EQ(gpl.code, kExitOk) << gpl.err.toStdString();
     EXPECT_EQ(gpl.out, "GIMP Palette\nName: example\n#\n255   0   0\tCímsor\n");
     EXPECT_TRUE(gpl.err.isEmpty());
     // The css format is the css command's custom properties, and nothing else of it.
-    const Result css = RunTool({"export", "--to=css", kExample});
+    const StyleToolResult css = RunTool({"export", "--to=css", kExample});
     const QByteArray root = css.out.mid(css.out.indexOf(":root"));
     EXPECT_EQ(root, ":root {\n  --sorvak-c0: #ff0000;\n}\n");
     EXPECT_TRUE(RunTool({"css", kExample}).out.contains(root));
-    const Result soc = RunTool({"export", "--to", "soc", "-"}, FileBytes(kExample));
+    const StyleToolResult soc = RunTool({"export", "--to", "soc", "-"}, FileBytes(kExample));
     EXPECT_TRUE(soc.out.contains("<draw:color draw:name=\"Címsor\" draw:color=\"#ff0000\"/>")) << soc.out.toStdString();
-    const Result dtcg = RunTool({"export", "--to", "DTCG", kExample});
+    const StyleToolResult dtcg = RunTool({"export", "--to", "DTCG", kExample});
     EXPECT_TRUE(dtcg.out.startsWith("{\n")) << dtcg.out.toStdString();
 
     // -o saves the same bytes; its name tells the format when --to does not.
     for (const char *format : {"gpl", "ase", "soc", "css", "dtcg"}) {
         const QString file = dir.filePath(QStringLiteral("out.") + (qstrcmp(format, "dtcg") ? format : "tokens.json"));
-        const Result saved = RunTool({"export", "-o", file, kExample});
+        const StyleToolResult saved = RunTool({"export", "-o", file, kExample});
         ASSERT_EQ(saved.code, kExitOk) << format << saved.err.toStdString();
         EXPECT_TRUE(saved.out.isEmpty());
         EXPECT_EQ(FileBytes(file), RunTool({"export", "--to", format, kExample}).out) << format;
@@ -83,13 +83,13 @@ TEST_F(PaletteTool, wrongArgumentsExitWithTwo)
         {{"import", "a.gpl", "--force"}, "unknown option '--force'"},
     };
     for (const auto &c : cases) {
-        const Result r = RunTool(c.args);
+        const StyleToolResult r = RunTool(c.args);
         EXPECT_EQ(r.code, kExitUsage) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("Try 'sorvak-style ")) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
-    const Result help = RunTool({"import", "--help"});
+    const StyleToolResult help = RunTool({"import", "--help"});
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_TRUE(help.out.startsWith("Usage: sorvak-style import")) << help.out.toStdString();
     EXPECT_TRUE(RunTool({"--help"}).out.contains("  import PALETTE"));
@@ -98,7 +98,7 @@ TEST_F(PaletteTool, wrongArgumentsExitWithTwo)
 TEST_F(PaletteTool, importGivesTheStyleTextOrRewritesTheFile)
 {
     const QString palette = write("p.gpl", "GIMP Palette\n255 0 0\tRed\n0 0 255 Hà Nội\n");
-    const Result plain = RunTool({"import", palette});
+    const StyleToolResult plain = RunTool({"import", palette});
     ASSERT_EQ(plain.code, kExitOk) << plain.err.toStdString();
     EXPECT_EQ(plain.out, "[C0]\r\nSNAME=Red\r\nCOLOR=$FF\r\n\r\n[C1]\r\nSNAME=Ha Noi\r\nCOLOR=$FF0000\r\n\r\n");
     EXPECT_EQ(plain.err, (palette + ": line 3: the name 'Hà Nội' is written 'Ha Noi' in the Windows-1250 code page of "
@@ -106,7 +106,7 @@ TEST_F(PaletteTool, importGivesTheStyleTextOrRewritesTheFile)
 
     // Into a style file: its styles stay, the palette takes the free numbers.
     const QString book = write("book.sty", "A note\r\n" + kBook);
-    const Result into = RunTool({"import", palette, "--into", book});
+    const StyleToolResult into = RunTool({"import", palette, "--into", book});
     ASSERT_EQ(into.code, kExitOk) << into.err.toStdString();
     EXPECT_TRUE(into.out.isEmpty());
     EXPECT_TRUE(into.err.contains(book.toUtf8() + ": 1 line outside the style sections dropped\n")) << into.err.toStdString();
@@ -114,7 +114,7 @@ TEST_F(PaletteTool, importGivesTheStyleTextOrRewritesTheFile)
 
     // --at onto defined styles: nothing is written without --replace.
     const QByteArray before = FileBytes(book);
-    const Result refused = RunTool({"import", palette, "--into", book, "--at", "1"});
+    const StyleToolResult refused = RunTool({"import", palette, "--into", book, "--at", "1"});
     EXPECT_EQ(refused.code, kExitFailed);
     EXPECT_TRUE(refused.err.endsWith(book.toUtf8() + ": C1 'Paper' is defined already; --replace overwrites it\n"))
         << refused.err.toStdString();
@@ -128,13 +128,23 @@ TEST_F(PaletteTool, importGivesTheStyleTextOrRewritesTheFile)
     ASSERT_EQ(RunTool({"import", palette, "--into", fresh}).code, kExitOk);
     EXPECT_EQ(FileBytes(fresh), plain.out);
     const QString notes = write("notes.txt", "Shopping: bread\n");
-    const Result other = RunTool({"import", palette, "--into", notes});
+    const StyleToolResult other = RunTool({"import", palette, "--into", notes});
     EXPECT_EQ(other.code, kExitFailed);
     EXPECT_TRUE(other.err.endsWith(notes.toUtf8() + ": no style sections; 1 line ignored; not rewritten\n"));
     EXPECT_EQ(FileBytes(notes), "Shopping: bread\n");
+    // Nor a style file that does not read, nor a folder.
+    const QString bad = write("bad.sty", "[F0]\nSIZE=big\n");
+    const StyleToolResult unread = RunTool({"import", palette, "--into", bad});
+    EXPECT_EQ(unread.code, kExitFailed);
+    EXPECT_EQ(unread.err, (bad + ":2: SIZE: 'big' is not a valid integer value\n").toUtf8());
+    EXPECT_EQ(FileBytes(bad), "[F0]\nSIZE=big\n");
+    QDir(dir.path()).mkdir("folder.sty");
+    const StyleToolResult folder = RunTool({"import", palette, "--into", dir.filePath("folder.sty")});
+    EXPECT_EQ(folder.code, kExitFailed);
+    EXPECT_TRUE(folder.err.endsWith("folder.sty: no regular file; not rewritten\n")) << folder.err.toStdString();
     // Nothing is left beside the files by the saves.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"book.sty", "fresh.sty", "notes.txt", "p.gpl"}));
+              QStringList({"bad.sty", "book.sty", "fresh.sty", "notes.txt", "p.gpl"}));
 }
 
 TEST_F(PaletteTool, importTellsTheFormatFromBytesOrName)
@@ -154,14 +164,14 @@ TEST_F(PaletteTool, importTellsTheFormatFromBytesOrName)
         {"colours.txt", css, {}, kExitUsage},                // nothing tells
     };
     for (const auto &c : cases) {
-        const Result r = RunTool(QStringList{"import", write(c.name, c.bytes)} + c.extra);
+        const StyleToolResult r = RunTool(QStringList{"import", write(c.name, c.bytes)} + c.extra);
         EXPECT_EQ(r.code, c.code) << c.name << r.err.toStdString();
         if (c.code == kExitOk)
             EXPECT_TRUE(r.out.contains("COLOR=$30201")) << c.name << r.out.toStdString();
         else
             EXPECT_TRUE(r.err.contains("neither its name nor its first bytes tell the format; --from names it"));
     }
-    const Result stdinPalette = RunTool({"import", "-"}, gpl);
+    const StyleToolResult stdinPalette = RunTool({"import", "-"}, gpl);
     EXPECT_EQ(stdinPalette.code, kExitOk);
     EXPECT_EQ(stdinPalette.out, "[C0]\r\nSNAME=A\r\nCOLOR=$30201\r\n\r\n");
 }
@@ -181,7 +191,7 @@ TEST_F(PaletteTool, readErrorsNameTheFileAndThePlace)
     };
     for (const auto &c : cases) {
         const QString path = qstrcmp(c.name, "missing.gpl") ? write(c.name, c.bytes) : dir.filePath(c.name);
-        const Result r = RunTool({"import", path});
+        const StyleToolResult r = RunTool({"import", path});
         EXPECT_EQ(r.code, kExitFailed) << c.name;
         EXPECT_TRUE(r.err.startsWith(path.toUtf8())) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
@@ -189,7 +199,7 @@ TEST_F(PaletteTool, readErrorsNameTheFileAndThePlace)
     }
     // A palette's references that find nothing are the palette's fault.
     const QString css = write("refs.css", "--a: var(--nowhere);");
-    const Result r = RunTool({"import", css});
+    const StyleToolResult r = RunTool({"import", css});
     EXPECT_EQ(r.code, kExitFailed);
     EXPECT_EQ(r.err, (css + ": line 1: 'nowhere' is neither a colour of the file nor the name of a colour style\n").toUtf8());
 }
@@ -198,7 +208,7 @@ TEST_F(PaletteTool, aseExportFollowsThePublishedLayout)
 {
     const QString book = write("g.sty", "[C0]\nSNAME=Brand/Red\nCOLOR=$FF\n\n[C1]\nSNAME=Brand/Ink\nCOLOR=$FFFFFFFF\n\n"
                                         "[C3]\nSNAME=Face\nCOLOR=$8000000F\n\n");
-    const Result r = RunTool({"export", "--to", "ase", book});
+    const StyleToolResult r = RunTool({"export", "--to", "ase", book});
     ASSERT_EQ(r.code, kExitOk);
     const std::optional<asetest::Parsed> parsed = asetest::Parse(r.out);
     ASSERT_TRUE(parsed);
@@ -239,9 +249,9 @@ TEST_F(PaletteTool, exportThenImportGivesTheStylesBack)
                 numbered.ColorList.place(k, std::make_unique<TColorRec>(TColorRec{QStringLiteral("sorvak-c%1").arg(k), rgb}));
             }
         for (const char *format : {"gpl", "ase", "soc", "css", "dtcg"}) {
-            const Result exported = RunTool({"export", "--to", format, book});
+            const StyleToolResult exported = RunTool({"export", "--to", format, book});
             ASSERT_EQ(exported.code, kExitOk) << format << exported.err.toStdString();
-            const Result back = RunTool({"import", "--from", format, "-"}, exported.out);
+            const StyleToolResult back = RunTool({"import", "--from", format, "-"}, exported.out);
             ASSERT_EQ(back.code, kExitOk) << format << back.err.left(2000).toStdString();
             EXPECT_TRUE(back.err.isEmpty()) << format << back.err.left(2000).toStdString();
             if (qstrcmp(format, "dtcg") == 0)

@@ -1,39 +1,14 @@
 #pragma once
-// Running sorvak-style's commands in the process, and style files of the
-// palette tests.
+// Style files of the palette tests, and their commands run in the process
+// (styletoolrun.h).
 #include "base/codec.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
-#include "tools/sorvak-style/stylecommands.h"
+#include "styletoolrun.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QRandomGenerator>
 
 namespace sorvak::palettetest {
-
-struct Result {
-    int code;
-    QByteArray out;
-    QByteArray err;
-};
-
-inline Result RunTool(const QStringList &args, const QByteArray &input = {})
-{
-    QByteArray inBytes = input, outBytes, errBytes;
-    QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = RunStyleTool(args, in, out, err);
-    return {code, outBytes, errBytes};
-}
-
-inline QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 inline StyleLists ReadStyleBytes(const QByteArray &bytes)
 {

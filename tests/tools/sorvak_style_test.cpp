@@ -1,5 +1,6 @@
 #include "qtprinters.h"
 #include "stylespagecheck.h"
+#include "styletoolrun.h"
 #include "tools/sorvak-style/stylecommands.h"
 #include "tools/sorvak-style/stylecss.h"
 
@@ -23,28 +24,11 @@
 namespace sorvak {
 
 namespace {
-struct Result {
-    int code;
-    QByteArray out;
-    QByteArray err;
-};
+using Result = StyleToolResult;
 
-Result run(const QStringList &args, const QByteArray &input = {})
-{
-    QByteArray inBytes = input, outBytes, errBytes;
-    QBuffer in(&inBytes), out(&outBytes), err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = RunStyleTool(args, in, out, err);
-    return {code, outBytes, errBytes};
-}
+Result run(const QStringList &args, const QByteArray &input = {}) { return RunTool(args, input); }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+QByteArray fileBytes(const QString &path) { return FileBytes(path); }
 
 const QString kExample = QStringLiteral(SORVAK_EXAMPLES_DIR "/example.sty");
 
@@ -307,6 +291,43 @@ TEST_F(StyleTool, color_printsValueReadingRgbAndHls)
     const Result two = run({"color", "--", "--help", "blue"});
     EXPECT_EQ(two.code, kExitFailed);
     EXPECT_EQ(two.out, "--help\t$0\t0\trgb\t0,0,0\t160,0,0\nblue\t$FF0000\t16711680\trgb\t0,0,255\t160,120,240\n");
+}
+
+TEST_F(StyleTool, color_cssTexts_sayWhatAStyleColourCannotKeepAndWhatIsWrong)
+{
+    struct Case {
+        const char *text;
+        const char *line;
+        const char *err; // after "sorvak-style color: '<text>'"
+        int code;
+    } cases[] = {
+        {"rgb(16 32 48)", "rgb(16 32 48)\t$302010\t3153936\trgb\t16,32,48\t140,30,120\n", "", kExitOk},
+        {"#abc", "#abc\t$CCBBAA\t13417386\trgb\t170,187,204\t140,176,60\n", "", kExitOk},
+        {"Canvas", "Canvas\t$80000005\t-2147483643\tsys 5\t255,255,255\t160,240,0\n", "", kExitOk},
+        {"rgb(29 164 192 / 95%)", "rgb(29 164 192 / 95%)\t$C0A41D\t12624925\trgb\t29,164,192\t127,104,177\n",
+         ": alpha dropped", kExitOk},
+        {"transparent", "transparent\t$0\t0\trgb\t0,0,0\t160,0,0\n", ": alpha dropped", kExitOk},
+        {"#10203040", "#10203040\t$302010\t3153936\trgb\t16,32,48\t140,30,120\n", ": alpha dropped", kExitOk},
+        {"color(display-p3 1 0 0)", "color(display-p3 1 0 0)\t$C0BFF\t789503\trgb\t255,11,12\t0,125,240\n",
+         ": outside sRGB, mapped into it", kExitOk},
+        {"oklch(0.5 0.4 270 / 50%)", "oklch(0.5 0.4 270 / 50%)\t$FF2534\t16721204\trgb\t52,37,255\t163,137,240\n",
+         ": alpha dropped; outside sRGB, mapped into it", kExitOk},
+        {"rgb(1 2)", "rgb(1 2)\t$0\t0\trgb\t0,0,0\t160,0,0\n", " is no colour: rgb(): the blue component is missing",
+         kExitFailed},
+        {"#GG0000", "#GG0000\t$0\t0\trgb\t0,0,0\t160,0,0\n",
+         " is no colour: '#GG0000' holds 'G', which is no hexadecimal digit", kExitFailed},
+        {"rgb(1 2 \x1b)", "rgb(1 2 \\x1b)\t$0\t0\trgb\t0,0,0\t160,0,0\n", " is no colour: rgb(): '\\x1b' is no component",
+         kExitFailed},
+    };
+    for (const Case &c : cases) {
+        const Result r = run({"color", c.text});
+        EXPECT_EQ(r.code, c.code) << c.text;
+        EXPECT_EQ(r.out, c.line) << c.text;
+        const QByteArray err = *c.err ? "sorvak-style color: '" + QString::fromUtf8(c.text).toUtf8().replace("\x1b", "\\x1b")
+                                            + "'" + c.err + "\n"
+                                      : QByteArray();
+        EXPECT_EQ(r.err, err) << c.text;
+    }
 }
 
 TEST_F(StyleTool, hls_printsRgb)

@@ -123,7 +123,7 @@ QStringList withPrefix(const QMap<QString, QString> &properties, const QString &
 
 TEST_F(StyleDictionary, buildsOurTokensIntoCssWithOurColours_theLargestFileToo)
 {
-    const Result exported = RunTool({"export", "--to", "dtcg", "-"}, *EncodeCp1250(QString::fromUtf8(kStyles)));
+    const StyleToolResult exported = RunTool({"export", "--to", "dtcg", "-"}, *EncodeCp1250(QString::fromUtf8(kStyles)));
     ASSERT_EQ(exported.code, kExitOk) << exported.err.toStdString();
     const QMap<QString, QString> css = build(exported.out);
 
@@ -147,7 +147,7 @@ TEST_F(StyleDictionary, buildsOurTokensIntoCssWithOurColours_theLargestFileToo)
 
     // The largest file: every colour style in the CSS. (One test, so that
     // ctest, which runs each test in a process of its own, installs once.)
-    const Result large = RunTool({"export", "--to", "dtcg", "-"}, LargeStyleFile(true));
+    const StyleToolResult large = RunTool({"export", "--to", "dtcg", "-"}, LargeStyleFile(true));
     ASSERT_EQ(large.code, kExitOk);
     const StyleLists lists = ReadStyleBytes(LargeStyleFile(true));
     QStringList expected;

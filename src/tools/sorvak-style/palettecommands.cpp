@@ -1,6 +1,5 @@
 #include "tools/sorvak-style/palettecommands.h"
 
-#include "base/codec.h"
 #include "base/diskfile.h"
 #include "base/filename.h"
 #include "base/intparse.h"
@@ -8,7 +7,6 @@
 #include "base/textutil.h"
 #include "style/paletteformats.h"
 #include "style/paletteimport.h"
-#include "style/stylereader.h"
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/stylecommands.h"
 #include "tools/sorvak-style/stylecss.h"
@@ -16,6 +14,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+
+#include <sys/stat.h>
 
 namespace sorvak {
 
@@ -56,32 +56,16 @@ const char *const kImportHelp =
     "nearest letters, with a word on standard error.\n";
 
 namespace {
-// Messages leave as UTF-8 with their control characters in a visible form,
-// as the other commands write them.
-void print(QIODevice &dev, const QString &text)
-{
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines)
-        line = EscapeControls(line);
-    dev.write(lines.join(u'\n').toUtf8());
-}
-
 // "1 line", "2 lines".
 QString lineCount(qsizetype n)
 {
     return QString::number(n) + (n == 1 ? QStringLiteral(" line") : QStringLiteral(" lines"));
 }
 
+// A file's name as messages show it.
 QString shownFile(const QString &file)
 {
     return file == u"-" ? QStringLiteral("<stdin>") : EscapeControls(DisplayFileName(file));
-}
-
-int usageError(QIODevice &err, const char *command, const char *usage, const QString &problem)
-{
-    print(err, QStringLiteral("sorvak-style %1: %2\nUsage: %3\nTry 'sorvak-style %1 --help'.\n")
-                   .arg(QLatin1String(command), problem, QLatin1String(usage)));
-    return kExitUsage;
 }
 
 // The options of a command: "--name VALUE" or "--name=VALUE" for those that
@@ -95,7 +79,7 @@ struct TArgs {
 TArgs splitArgs(const QStringList &args, const QStringList &valued, const QStringList &flags)
 {
     TArgs out;
-    for (qsizetype i = 0; i < args.size(); ++i) {
+    for (qsizetype i = 0; i < args.size() && out.Problem.isEmpty(); ++i) {
         const QString &arg = args[i];
         if (arg == u"-" || !arg.startsWith(u'-')) {
             out.Operands << arg;
@@ -115,94 +99,92 @@ TArgs splitArgs(const QStringList &args, const QStringList &valued, const QStrin
         } else {
             out.Problem = QStringLiteral("unknown option '%1'").arg(arg);
         }
-        if (!out.Problem.isEmpty())
-            break;
     }
     return out;
 }
 
-std::optional<QByteArray> readBytes(const QString &file, QIODevice &in, QIODevice &err)
+// A palette's bytes: a file, or standard input for "-".
+std::optional<QByteArray> readPalette(const QString &file, QIODevice &in, const TStyleToolIO &io)
 {
     QString error;
     std::optional<QByteArray> bytes = file == u"-"
                                           ? ReadAllBounded(in, QStringLiteral("<stdin>"), kMaxTextFileSize, &error)
                                           : ReadFileBytes(file, TReadFrom::FileOrPipe, kMaxTextFileSize, &error);
     if (!bytes)
-        print(err, error + u'\n'); // the message names the file
+        io.Print(io.Err, error + u'\n'); // the message names the file
     return bytes;
 }
 
-// The style text into lists; on an error "FILE:LINE: message" and false.
-bool readStyles(const QString &text, const QString &shown, StyleLists &lists, QIODevice &err,
-                TSectionLines *sections = nullptr)
-{
-    try {
-        ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList, sections);
-    } catch (const ConversionError &e) {
-        const QString key = e.key().isEmpty() ? QString() : e.key() + QStringLiteral(": ");
-        print(err, QStringLiteral("%1:%2: %3%4\n").arg(shown, QString::number(e.line()), key, e.message()));
-        return false;
-    }
-    return true;
-}
-
-// Bytes to FILE, saved atomically, or to standard output.
-int deliver(const QByteArray &bytes, const QString &file, QIODevice &out, QIODevice &err,
-            const TFileIdentity *opened = nullptr)
+// Bytes to FILE, saved atomically (held to opened where given), or to
+// standard output.
+int deliver(const QByteArray &bytes, const QString &file, const TStyleToolIO &io, const TFileIdentity *opened = nullptr)
 {
     if (file.isEmpty()) {
-        out.write(bytes);
+        io.Out.write(bytes);
         return kExitOk;
     }
     QString error;
     if (!SaveFileAtomically(file, bytes, &error, opened)) {
-        print(err, error + u'\n');
+        io.Print(io.Err, error + u'\n');
         return kExitFailed;
     }
     return kExitOk;
 }
+
+// The style file --into names, and what stood at its name before it was
+// read: the save writes only while nothing else has written or replaced it
+// since. A name where nothing stands gives empty lists, and the save makes
+// the file.
+std::optional<StyleLists> readTarget(const QString &file, TFileIdentity &opened, const TStyleToolIO &io)
+{
+    opened = IdentityOf(file);
+    if (!opened.Exists)
+        return StyleLists();
+    if (!opened.HasFile || !S_ISREG(opened.File.Mode)) {
+        io.Print(io.Err, QStringLiteral("%1: no regular file; not rewritten\n").arg(shownFile(file)));
+        return std::nullopt;
+    }
+    std::optional<TStyleInput> input = io.Read(file);
+    if (!input || !input->Complete)
+        return std::nullopt;
+    if (!input->Sections.AnySection && input->Sections.IgnoredLines > 0) {
+        // Rewriting it would leave nothing of a file of another kind.
+        io.Print(io.Err, QStringLiteral("%1: no style sections; %2 ignored; not rewritten\n")
+                             .arg(input->Name, lineCount(input->Sections.IgnoredLines)));
+        return std::nullopt;
+    }
+    if (input->Sections.IgnoredLines > 0)
+        io.Print(io.Err, QStringLiteral("%1: %2 outside the style sections dropped\n")
+                             .arg(input->Name, lineCount(input->Sections.IgnoredLines)));
+    return std::move(input->Lists);
+}
 } // namespace
 
-int RunExportCommand(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+int RunExportCommand(const QStringList &args, const TStyleToolIO &io)
 {
     const TArgs a = splitArgs(args, {QStringLiteral("--to"), QStringLiteral("-o")}, {});
     if (!a.Problem.isEmpty())
-        return usageError(err, "export", kExportUsage, a.Problem);
+        return io.Usage(a.Problem);
     if (a.Operands.size() > 1)
-        return usageError(err, "export", kExportUsage, QStringLiteral("one style file only"));
+        return io.Usage(QStringLiteral("one style file only"));
     const QString target = a.Values.value(QStringLiteral("-o"));
     std::optional<TPaletteFormat> format;
     if (a.Values.contains(QStringLiteral("--to"))) {
         format = PaletteFormatOfWord(a.Values.value(QStringLiteral("--to")));
         if (!format)
-            return usageError(err, "export", kExportUsage,
-                              QStringLiteral("'%1' is none of gpl, ase, soc, css and dtcg").arg(a.Values.value(QStringLiteral("--to"))));
+            return io.Usage(QStringLiteral("'%1' is none of gpl, ase, soc, css and dtcg").arg(a.Values.value(QStringLiteral("--to"))));
     } else if (!target.isEmpty()) {
         format = GuessPaletteFormat(target, {});
     }
     if (!format)
-        return usageError(err, "export", kExportUsage, QStringLiteral("--to names the format"));
+        return io.Usage(QStringLiteral("--to names the format"));
 
     const QString file = a.Operands.value(0, QStringLiteral("-"));
-    QString text;
-    if (file == u"-") {
-        const std::optional<QByteArray> bytes = readBytes(file, in, err);
-        if (!bytes)
-            return kExitFailed;
-        text = DecodeCp1250(*bytes);
-    } else {
-        QString error;
-        std::optional<QString> read = ReadTextFile(file, &error, TReadFrom::FileOrPipe);
-        if (!read) {
-            print(err, error + u'\n');
-            return kExitFailed;
-        }
-        text = std::move(*read);
-    }
-    StyleLists lists;
-    if (!readStyles(text, shownFile(file), lists, err))
+    std::optional<TStyleInput> input = io.Read(file);
+    if (!input || !input->Complete)
         return kExitFailed;
-    text = QString();
+    StyleLists &lists = input->Lists;
+    input->Text = QString();
 
     const QString title = file == u"-" ? QStringLiteral("Sorvak styles") : QFileInfo(DisplayFileName(file)).completeBaseName();
     QByteArray bytes;
@@ -218,104 +200,76 @@ int RunExportCommand(const QStringList &args, QIODevice &in, QIODevice &out, QIO
         break;
     case TPaletteFormat::Dtcg: bytes = JsonBytes(WriteDtcgTokens(lists)); break;
     }
-    return deliver(bytes, target, out, err);
+    return deliver(bytes, target, io);
 }
 
-int RunImportCommand(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
+int RunImportCommand(const QStringList &args, QIODevice &in, const TStyleToolIO &io)
 {
     const TArgs a = splitArgs(args, {QStringLiteral("--from"), QStringLiteral("--into"), QStringLiteral("--at")},
                               {QStringLiteral("--replace")});
     if (!a.Problem.isEmpty())
-        return usageError(err, "import", kImportUsage, a.Problem);
+        return io.Usage(a.Problem);
     if (a.Operands.size() != 1)
-        return usageError(err, "import", kImportUsage,
-                          a.Operands.isEmpty() ? QStringLiteral("no palette given") : QStringLiteral("one palette only"));
+        return io.Usage(a.Operands.isEmpty() ? QStringLiteral("no palette given") : QStringLiteral("one palette only"));
     TImportOptions options;
     options.Replace = a.Flags.contains(QStringLiteral("--replace"));
     if (a.Values.contains(QStringLiteral("--at"))) {
         const std::optional<qint32> at = ParseInt(a.Values.value(QStringLiteral("--at")));
         if (!at || *at < 0 || *at > kMaxStyleNumber)
-            return usageError(err, "import", kImportUsage,
-                              QStringLiteral("--at '%1' is no style number from 0 to %2")
-                                  .arg(a.Values.value(QStringLiteral("--at")), QString::number(kMaxStyleNumber)));
+            return io.Usage(QStringLiteral("--at '%1' is no style number from 0 to %2")
+                                .arg(a.Values.value(QStringLiteral("--at")), QString::number(kMaxStyleNumber)));
         options.At = *at;
     }
     const QString into = a.Values.value(QStringLiteral("--into"));
     if (a.Values.contains(QStringLiteral("--into")) && (into.isEmpty() || into == u"-"))
-        return usageError(err, "import", kImportUsage, QStringLiteral("--into needs a style file to rewrite"));
-    const QString file = a.Operands.first();
-
+        return io.Usage(QStringLiteral("--into needs a style file to rewrite"));
     std::optional<TPaletteFormat> format;
     if (a.Values.contains(QStringLiteral("--from"))) {
         format = PaletteFormatOfWord(a.Values.value(QStringLiteral("--from")));
         if (!format)
-            return usageError(err, "import", kImportUsage,
-                              QStringLiteral("'%1' is none of gpl, ase, soc, css and dtcg").arg(a.Values.value(QStringLiteral("--from"))));
+            return io.Usage(QStringLiteral("'%1' is none of gpl, ase, soc, css and dtcg").arg(a.Values.value(QStringLiteral("--from"))));
     }
-    const std::optional<QByteArray> bytes = readBytes(file, in, err);
+
+    const QString file = a.Operands.first();
+    const std::optional<QByteArray> bytes = readPalette(file, in, io);
     if (!bytes)
         return kExitFailed;
     const QString shown = shownFile(file);
     if (!format)
         format = GuessPaletteFormat(DisplayFileName(file), *bytes);
     if (!format)
-        return usageError(err, "import", kImportUsage,
-                          QStringLiteral("%1: neither its name nor its first bytes tell the format; --from names it").arg(shown));
+        return io.Usage(QStringLiteral("%1: neither its name nor its first bytes tell the format; --from names it").arg(shown));
     TPaletteError readError;
     const std::optional<TPalette> palette = ReadPalette(*format, *bytes, &readError);
     if (!palette) {
-        print(err, readError.Text(shown) + u'\n');
+        io.Print(io.Err, readError.Text(shown) + u'\n');
         return kExitFailed;
     }
     for (const QString &note : palette->Notes)
-        print(err, shown + QStringLiteral(": ") + note + u'\n');
+        io.Print(io.Err, shown + QStringLiteral(": ") + note + u'\n');
 
-    // The style file as it stands, remembered so that the save writes only
-    // while nothing else has written or replaced it since.
-    StyleLists lists;
     TFileIdentity opened;
-    if (!into.isEmpty()) {
-        opened = IdentityOf(into);
-        const QString intoShown = shownFile(into);
-        if (opened.Exists) {
-            QString error;
-            const std::optional<QString> text = ReadTextFile(into, &error, TReadFrom::RegularFile, &opened);
-            if (!text) {
-                print(err, error + u'\n');
-                return kExitFailed;
-            }
-            TSectionLines sections;
-            if (!readStyles(*text, intoShown, lists, err, &sections))
-                return kExitFailed;
-            if (!sections.AnySection && sections.IgnoredLines > 0) {
-                print(err, QStringLiteral("%1: no style sections; %2 ignored; not rewritten\n")
-                               .arg(intoShown, lineCount(sections.IgnoredLines)));
-                return kExitFailed;
-            }
-            if (sections.IgnoredLines > 0)
-                print(err, QStringLiteral("%1: %2 outside the style sections dropped\n")
-                               .arg(intoShown, lineCount(sections.IgnoredLines)));
-        }
-    }
+    std::optional<StyleLists> lists = into.isEmpty() ? StyleLists() : readTarget(into, opened, io);
+    if (!lists)
+        return kExitFailed;
     QStringList notes;
-    if (const std::optional<TImportFailure> failure = ImportPalette(*palette, lists, options, &notes)) {
-        for (const QString &note : notes)
-            print(err, shown + QStringLiteral(": ") + note + u'\n');
+    const std::optional<TImportFailure> failure = ImportPalette(*palette, *lists, options, &notes);
+    for (const QString &note : notes)
+        io.Print(io.Err, shown + QStringLiteral(": ") + note + u'\n');
+    if (failure) {
         // A style in the way is the style file's; anything else is the palette's.
         if (failure->Overwritten.isEmpty())
-            print(err, QStringLiteral("%1: %2\n").arg(shown, failure->Message));
+            io.Print(io.Err, QStringLiteral("%1: %2\n").arg(shown, failure->Message));
         else
-            print(err, QStringLiteral("%1: %2; --replace overwrites it\n").arg(shownFile(into), failure->Message));
+            io.Print(io.Err, QStringLiteral("%1: %2; --replace overwrites it\n").arg(shownFile(into), failure->Message));
         return kExitFailed;
     }
-    for (const QString &note : notes)
-        print(err, shown + QStringLiteral(": ") + note + u'\n');
-    const std::optional<QByteArray> styleBytes = WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList);
-    if (!styleBytes) { // the names are made to fit; the lists read from the file fit by their reading
-        print(err, QStringLiteral("%1: the text holds characters outside the Windows-1250 code page\n").arg(shown));
+    const std::optional<QByteArray> styleBytes = WriteStyleBytes(&lists->ColorList, &lists->FontList, &lists->ParList);
+    if (!styleBytes) { // the names are made to fit, the file's own texts fit by their reading
+        io.Print(io.Err, QStringLiteral("%1: the text holds characters outside the Windows-1250 code page\n").arg(shown));
         return kExitFailed;
     }
-    return deliver(*styleBytes, into, out, err, into.isEmpty() ? nullptr : &opened);
+    return deliver(*styleBytes, into, io, into.isEmpty() ? nullptr : &opened);
 }
 
 } // namespace sorvak

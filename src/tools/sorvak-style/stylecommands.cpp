@@ -9,11 +9,13 @@
 #include "base/textutil.h"
 #include "base/version.h"
 #include "colour/colorarith.h"
+#include "style/csscolor.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/palettecommands.h"
 #include "tools/sorvak-style/stylejson.h"
 #include "tools/sorvak-style/stylecss.h"
+#include "tools/sorvak-style/stylegit.h"
 #include "tools/sorvak-style/stylelint.h"
 
 #include <QFileInfo>
@@ -41,6 +43,10 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "                         every style as design tokens (F: gpl, ase, soc, css, dtcg)\n"
                            "  import PALETTE         a palette's colours (and design tokens' styles) as style text\n"
                            "  hls H L S              print the RGB of an HLS triple\n"
+                           "  diff OLD NEW           the changes between two files by style and key\n"
+                           "  diff --textconv FILE   the file one key a line, for git diff\n"
+                           "  merge BASE OURS THEIRS [-o OUT]\n"
+                           "                         a three-way merge by style and key\n"
                            "  --version              print the program's version\n"
                            "\n"
                            "'sorvak-style COMMAND --help' explains a command. Exit codes: 0 done,\n"
@@ -268,13 +274,28 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
         return usageError(err, cmd, QStringLiteral("no colour text given"));
     int result = kExitOk;
     for (const QString &text : p.operands) {
-        // Text that reads as nothing still shows what it reads as (0).
-        if (!ReadColorText(text)) {
-            print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n")
-                           .arg(shown(text)));
+        QString why;
+        const std::optional<TCssColor> css = ParseCssColor(text, &why);
+        const std::optional<ColorValue> read = ReadColorText(text);
+        // Text that reads as nothing still shows what it reads as (0); one
+        // written as a CSS function or hash code is told what is wrong in it.
+        if (!read) {
+            const QStringView trimmed = TrimBlanks(text);
+            if (trimmed.contains(u'(') || trimmed.startsWith(u'#'))
+                print(err, QStringLiteral("sorvak-style color: '%1' is no colour: %2\n").arg(shown(text), shown(why)));
+            else
+                print(err, QStringLiteral("sorvak-style color: '%1' is no colour name, style reference or number\n")
+                               .arg(shown(text)));
             result = kExitFailed;
+        } else if (css && css->Value == *read && (css->AlphaDropped || css->GamutMapped)) {
+            // Read as CSS reads it, with what a style colour cannot keep.
+            const QString lost = css->AlphaDropped && css->GamutMapped
+                                     ? QStringLiteral("alpha dropped; outside sRGB, mapped into it")
+                                 : css->AlphaDropped ? QStringLiteral("alpha dropped")
+                                                     : QStringLiteral("outside sRGB, mapped into it");
+            print(err, QStringLiteral("sorvak-style color: '%1': %2\n").arg(shown(text), lost));
         }
-        const ColorValue value = ParseColorText(text);
+        const ColorValue value = read.value_or(0);
         QString reading;
         if (value >= 0)
             reading = QStringLiteral("rgb");
@@ -392,6 +413,21 @@ int runHtml(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     return runWeb("html", true, p, in, out, err);
 }
 
+// diff and merge (stylegit.cpp) read and report through the helpers above.
+TStyleToolIO toolIO(const char *name, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    const Command &cmd = commandNamed(name);
+    const auto read = [&in, &err](const QString &file) -> std::optional<TStyleInput> {
+        std::optional<Source> source = readSource(file, in, err);
+        if (!source)
+            return std::nullopt;
+        TStyleInput input{source->name, std::move(source->text), {}, {}, false};
+        input.Complete = readLists(Source{input.Name, input.Text}, input.Lists, err, &input.Sections);
+        return input;
+    };
+    return {out, err, read, print, [&cmd, &err](const QString &problem) { return usageError(err, cmd, problem); }};
+}
+
 const Command kCommands[] = {
     {"check", "sorvak-style check FILE...",
      "Usage: sorvak-style check FILE...\n"
@@ -426,10 +462,13 @@ const Command kCommands[] = {
      "Usage: sorvak-style color TEXT...\n"
      "\n"
      "Reads each text as the colour dialog reads pasted text (colour names, C<k>,\n"
-     "#RRGGBB, decimal or $hexadecimal numbers) and prints one tab-separated line:\n"
-     "the text, the value as $hex and as signed decimal, its reading (rgb, ref C<k>\n"
-     "or sys <index>), the RGB it paints with no colour styles as R,G,B, and that\n"
-     "RGB's hue, luminance and saturation as H,L,S.\n",
+     "#RRGGBB, decimal or $hexadecimal numbers, then any CSS colour: #rgb, rgb(),\n"
+     "hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), CSS names and system\n"
+     "colour keywords) and prints one tab-separated line: the text, the value as\n"
+     "$hex and as signed decimal, its reading (rgb, ref C<k> or sys <index>), the\n"
+     "RGB it paints with no colour styles as R,G,B, and that RGB's hue, luminance\n"
+     "and saturation as H,L,S. A CSS colour whose alpha was dropped, or that lay\n"
+     "outside sRGB and was mapped into it, is said so on standard error.\n",
      true, nullptr, runColor},
     {"lint", "sorvak-style lint [--json] FILE...",
      "Usage: sorvak-style lint [--json] FILE...\n"
@@ -472,9 +511,52 @@ const Command kCommands[] = {
      "as R,G,B.\n",
      true, nullptr, runHls},
     {"export", kExportUsage, kExportHelp, true, nullptr,
-     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) { return RunExportCommand(p.operands, in, out, err); }},
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
+         return RunExportCommand(p.operands, toolIO("export", in, out, err));
+     }},
     {"import", kImportUsage, kImportHelp, true, nullptr,
-     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) { return RunImportCommand(p.operands, in, out, err); }},
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
+         return RunImportCommand(p.operands, in, toolIO("import", in, out, err));
+     }},
+    {"diff", "sorvak-style diff OLD NEW | --textconv FILE",
+     "Usage: sorvak-style diff OLD NEW\n"
+     "       sorvak-style diff --textconv FILE\n"
+     "\n"
+     "Compares two style files by style and key, on the values as the writer writes\n"
+     "them, and prints one line a changed key: the style's number and name, the\n"
+     "key, its old value and, after an arrow, its new one ('C12 Blue: COLOR $FF0000'\n"
+     "...); '+ P4 Quote' for a style added, '- C7 Old' for one removed. Under a\n"
+     "colour style the font styles whose colours refer to it ('used by F3, F7'),\n"
+     "and for those and for a changed font style the contrast of normal and\n"
+     "active text before and after, and whether it crossed WCAG's AA level.\n"
+     "Exit code 0 when the styles are equal, 1 when they differ, 2 for wrong\n"
+     "arguments or a file that does not read.\n"
+     "  --textconv   print FILE as UTF-8 text, one key a line under a '[C12] Name'\n"
+     "               line, each key line led by its style ('C12 COLOR=$FF0000'),\n"
+     "               for git diff's textconv; text that does not read as style\n"
+     "               text is printed as it stands\n",
+     false, "--textconv",
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
+         return RunStyleDiff(p.options, p.operands, toolIO("diff", in, out, err));
+     }},
+    {"merge", "sorvak-style merge BASE OURS THEIRS [-o OUT]",
+     "Usage: sorvak-style merge BASE OURS THEIRS [-o OUT]\n"
+     "\n"
+     "Merges the changes that OURS and THEIRS made to BASE, by style and key: a key\n"
+     "changed on one side takes that side's value, one changed alike on both takes\n"
+     "it once. A key changed differently on both sides, a style added at one number\n"
+     "on both sides unlike, and a style deleted on one side and changed on the other\n"
+     "are conflicts: each is reported on standard error ('C3 COLOR: ours $FF,\n"
+     "theirs $FF00') and written between Git's conflict markers at the start of\n"
+     "their lines ('<<<<<<< ours', '||||||| base', '=======', '>>>>>>> theirs').\n"
+     "The merged style text, in the writer's layout, goes to OUT (rewritten\n"
+     "atomically; it may be OURS, as for Git's merge driver) or standard output.\n"
+     "Exit code 0 for a clean merge, 1 with conflicts (OUT is written all the\n"
+     "same), 2 for wrong arguments, a file that does not read or cannot be written.\n",
+     true, nullptr,
+     [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
+         return RunStyleMerge(p.operands, toolIO("merge", in, out, err));
+     }},
 };
 
 const Command &commandNamed(const char *name)

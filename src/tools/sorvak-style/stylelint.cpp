@@ -130,25 +130,16 @@ private:
         for (const auto &[key, v] : {std::pair{"COLOR", f.Color}, std::pair{"REFCOLOR", f.RefColor},
                                      std::pair{"BKCOLOR", f.BkColor}, std::pair{"SHDWCOLOR", f.ShdwColor}})
             Reference(line, style, key, v);
-        const ColorValue background = DisplayRGB(f.BkColor, &L.ColorList);
-        const struct {
-            const char *which;
-            ColorValue colour;
-            FontStyleFlags flags;
-        } texts[] = {{"normal", f.Color, f.Style}, {"active", f.RefColor, f.RefStyle}};
-        for (const auto &t : texts) {
-            const ColorValue shown = DisplayRGB(t.colour, &L.ColorList);
-            // Large text: 18 pt, or 14 pt bold.
-            const bool large = f.Size >= 18 || (f.Size >= 14 && (t.flags & fsBold));
-            const double least = large ? 3.0 : 4.5;
-            const double ratio = ColorContrast(shown, background);
-            if (ratio < least)
+        for (const bool active : {false, true}) {
+            const TTextContrast c = FontTextContrast(f, active, L.ColorList);
+            if (c.Ratio < c.Least)
                 Add(line, style, "contrast",
                     QStringLiteral("the %1 text %2 on %3 has a contrast of %4:1, below %5:1%6")
-                        .arg(QLatin1String(t.which), WebColorCode(shown), WebColorCode(background))
-                        .arg(ratio, 0, 'f', 2)
-                        .arg(least, 0, 'f', 1)
-                        .arg(large ? QStringLiteral(" for large text") : QString()));
+                        .arg(active ? QStringLiteral("active") : QStringLiteral("normal"), WebColorCode(c.Text),
+                             WebColorCode(c.Background))
+                        .arg(c.Ratio, 0, 'f', 2)
+                        .arg(c.Least, 0, 'f', 1)
+                        .arg(c.Large ? QStringLiteral(" for large text") : QString()));
         }
         const bool shadowShows = f.ShdwOffsX != 0 || f.ShdwOffsY != 0;
         if (shadowShows && DisplayRGB(f.ShdwColor, &L.ColorList) == DisplayRGB(f.Color, &L.ColorList))
@@ -204,6 +195,18 @@ double ColorContrast(ColorValue a, ColorValue b)
 {
     return ContrastRatioOf(RelativeLuminance(GetRValue(a), GetGValue(a), GetBValue(a)),
                            RelativeLuminance(GetRValue(b), GetGValue(b), GetBValue(b)));
+}
+
+TTextContrast FontTextContrast(const TFontRec &font, bool active, const TColorList &colors)
+{
+    TTextContrast c;
+    c.Text = DisplayRGB(active ? font.RefColor : font.Color, &colors);
+    c.Background = DisplayRGB(font.BkColor, &colors);
+    c.Ratio = ColorContrast(c.Text, c.Background);
+    const FontStyleFlags flags = active ? font.RefStyle : font.Style;
+    c.Large = font.Size >= 18 || (font.Size >= 14 && (flags & fsBold));
+    c.Least = c.Large ? 3.0 : 4.5;
+    return c;
 }
 
 std::vector<TLintFinding> LintStyles(const StyleLists &lists, const TSectionLines &sections)
