@@ -66,7 +66,8 @@ QString NameForCodePage(QStringView name)
         const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
         out += encodable(one) ? one : nearest(c);
     }
-    return TrimBlanks(out).left(kMaxNameLength).toString();
+    // Cut, then trimmed again: the cut may leave blanks at the end.
+    return TrimBlanks(TrimBlanks(out).left(kMaxNameLength)).toString();
 }
 
 namespace {

@@ -171,6 +171,8 @@ TEST(NameForCodePage, keepsWhatFitsAndTransliteratesTheRest)
         EXPECT_TRUE(EncodeCp1250(held)) << c.name;
     }
     EXPECT_EQ(NameForCodePage(QString(300, u'x')).size(), 255);
+    // Cut where blanks stand, it ends without them, as the reader would read it.
+    EXPECT_EQ(NameForCodePage(QString(250, u'x') + QString(10, u' ') + u'y' + QString(5, u'\t')), QString(250, u'x'));
 }
 
 TEST(ImportPalette, notesNamesItChanges)
