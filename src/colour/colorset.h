@@ -170,6 +170,7 @@ public:
     QAction *pmCopyColor = nullptr, *pmPasteColor = nullptr;
     // The clipboard: MenuItem1 "Vágólapra másolás" with MenuItem2..4 (the
     // three kinds, in their data), MenuItem5 "Beillesztés a vágólapról".
+    // The paste entries are off where editing is not allowed (SetEditable).
     QMenu *PopupColor2 = nullptr;
     QMenu *MenuItem1 = nullptr;
     QAction *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr, *MenuItem5 = nullptr;
