@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScreen>
+#include <functional>
 
 namespace sorvak {
 
