@@ -13,19 +13,24 @@ namespace {
 // The frame's width in pixels, at the button's outer edge.
 constexpr int kFocusFrameWidth = 2;
 constexpr double kFocusFrameContrast = 3.0;
-}
 
-QColor TmGlyphButton::FocusFrameColor(const QColor &preferred, const QColor &panel, const QColor &face)
+// The frame's colour on a panel of colour panel around a button face of
+// colour face: preferred when it stands 3:1 against both, else the candidate
+// (preferred made legible on the panel, black, white) whose weaker contrast
+// is the strongest.
+QColor FocusFrameColor(const QColor &preferred, const QColor &panel, const QColor &face)
 {
     const auto weaker = [&](const QColor &c) { return std::min(ContrastRatio(c, panel), ContrastRatio(c, face)); };
     QColor best = preferred;
-    for (const QColor &candidate : {Legible(preferred, panel, kFocusFrameContrast), QColor(Qt::black), QColor(Qt::white)}) {
+    const QColor candidates[] = {Legible(preferred, panel, kFocusFrameContrast), QColor(Qt::black), QColor(Qt::white)};
+    for (const QColor &candidate : candidates) {
         if (weaker(best) >= kFocusFrameContrast)
             break;
         if (weaker(candidate) > weaker(best))
             best = candidate;
     }
     return best;
+}
 }
 
 void TmGlyphButton::keyPressEvent(QKeyEvent *event)

@@ -14,12 +14,6 @@ class TmGlyphButton : public QToolButton
 public:
     using QToolButton::QToolButton;
 
-    // The frame's colour on a panel of colour panel around a button face of
-    // colour face: preferred when it stands 3:1 against both, else the
-    // candidate (preferred made legible on the panel, black, white) whose
-    // weaker contrast is the strongest.
-    static QColor FocusFrameColor(const QColor &preferred, const QColor &panel, const QColor &face);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

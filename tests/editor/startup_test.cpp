@@ -2,6 +2,8 @@
 // the right-hand panel.
 #include "editortestutil.h"
 
+#include "style/conversionerror.h"
+
 #include <sys/stat.h>
 
 #include <QFileInfo>
@@ -134,6 +136,9 @@ TEST_F(EditorTest, start_readerErrors_inHungarian)
             EXPECT_EQ(e.Text(), path + QStringLiteral(", ") + QString::fromUtf8(c.message)) << e.Text().toStdString();
         }
     }
+    // The whole message, as an error that escapes a handler shows it.
+    EXPECT_EQ(ConversionError(ConversionError::Kind::Integer, QStringLiteral("abc"), 2).fullMessage(),
+              QStringLiteral("„abc” nem érvényes egész szám (2. sor)"));
 }
 
 TEST_F(EditorTest, start_styleFileUnreadable_throwsExitCode1NamingFile)
