@@ -13,10 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList arguments = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size))
                                       .split(QChar(u'\0'));
     const TEarlyOptions early = ScanEarlyOptions(arguments);
-    if (!early.Unknown.isEmpty() && !early.Unknown.startsWith(QLatin1String("--")))
+    // An unknown option is a dash or two and more.
+    if (!early.Unknown.isEmpty() && (early.Unknown.size() < 2 || early.Unknown.front() != u'-'))
         std::abort();
     try {
         const TCommandLine line = ParseCommandLine(arguments);
+        // What the early scan refuses never passes the parse.
+        if (!early.Unknown.isEmpty())
+            std::abort();
         // The file is one of the arguments, as given.
         if (!line.StyleFileName.isEmpty() && !arguments.contains(line.StyleFileName))
             std::abort();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the style editor (and the sorvak-style tool it checks the example
-# with) in build-run/ and starts it on the bundled example style file. The
-# example is copied once to a working file of the user's
+# Builds the style editor and the other programs (sorvak-style checks the
+# example) in build-run/ with scripts/build.sh, without the tests, benchmarks
+# and fuzz targets, and starts the editor on the bundled example style file.
+# The example is copied once to a working file of the user's
 # (~/.local/share/sorvak/example.sty), so OK never changes the checkout; later
 # runs open that copy with the edits saved in it. Extra arguments go to the
 # editor (e.g. another style file). Only what building and running need is
-# installed; the tests, benchmarks and fuzz targets are not built.
+# installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,13 +21,10 @@ fi
 build=build-run
 log=$build.log
 mkdir -p "$build"
-echo "Configuring in $build/ (log: $log)"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAK_TESTS=OFF -DSORVAK_BENCH=OFF >"$log" 2>&1 ||
-  { tail -n 30 "$log" >&2; exit 1; }
-echo "Building the editor"
+echo "Building the programs in $build/ (log: $log)"
 # Ninja's "[done/all]" lines as one line of progress; the rest goes to the log.
-if ! cmake --build "$build" --target sorvak-style-editor sorvak-style -j "$(nproc)" 2>&1 | tee -a "$log" |
-  awk '/^\[[0-9]+\/[0-9]+\]/ { printf "\r  %s", $1; fflush() } END { print "" }'; then
+if ! "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVAK_TESTS=OFF -DSORVAK_BENCH=OFF 2>&1 |
+  tee "$log" | awk '/^\[[0-9]+\/[0-9]+\]/ { printf "\r  %s", $1; fflush() } END { print "" }'; then
   echo "The build failed; the end of $log:" >&2
   tail -n 30 "$log" >&2
   exit 1

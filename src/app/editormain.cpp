@@ -127,7 +127,12 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         return 2;
     }
     if (early.Help) {
+        // In the user's language: the language table looks for its file
+        // beside the program, whose path the core application knows.
+        QCoreApplication core(argc, argv);
+        InitLanguage(QCoreApplication::applicationFilePath());
         PrintTo(stdout, EditorUsage());
+        FreeLanguage();
         return 0;
     }
     if (early.Version) {

@@ -13,6 +13,7 @@
 #include "controls/pixelfill.h"
 #include "lang/langtexts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -431,8 +432,11 @@ void TFormColorSet::SetEditable(bool allowed)
     for (TmShape *shape : FBaseColors)
         shape->setEnabled(e);
     UpdatePipette();
-    if (pmColorCode)
-        pmColorCode->setEnabled(allowed);
+    // A code typed or pasted sets the colour whether a defined colour is
+    // chosen or not, so both go with the editing alone.
+    for (QAction *entry : {pmColorCode, MenuItem5, pmPasteColor})
+        if (entry)
+            entry->setEnabled(allowed);
     coDefColors->setEnabled(true);
 }
 

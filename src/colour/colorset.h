@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -101,10 +102,10 @@ public:
     void ImgPickerMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint Pos);
     void ImgPickerMouseMove(QPoint Pos);
     void ImgPickerMouseUp(Qt::KeyboardModifiers Shift, QPoint Pos = QPoint(-1, -1));
-    // "Pick from screen" of the sample strip's menu: a pick by click from
-    // wherever the pointer is, for the keyboard too: the arrow keys move the
-    // pointer a pixel (with Shift ten), Enter takes the colour, Escape goes
-    // back.
+    // "Pick from screen" of the sample strip's menu: a pick by click, for the
+    // keyboard too, that starts with the pointer on the middle of the sample
+    // strip: the arrow keys move the pointer a pixel (with Shift ten), each
+    // move one change of the colour; Enter takes the colour, Escape goes back.
     void StartScreenPick();
     // A key during a pick; true when the pick used it.
     bool PickKey(QKeyEvent *Key);
@@ -170,6 +171,7 @@ public:
     QAction *pmCopyColor = nullptr, *pmPasteColor = nullptr;
     // The clipboard: MenuItem1 "Vágólapra másolás" with MenuItem2..4 (the
     // three kinds, in their data), MenuItem5 "Beillesztés a vágólapról".
+    // The paste entries are off where editing is not allowed (SetEditable).
     QMenu *PopupColor2 = nullptr;
     QMenu *MenuItem1 = nullptr;
     QAction *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr, *MenuItem5 = nullptr;
@@ -201,6 +203,9 @@ private:
     void UpdatePipette();
     void StartPortalPick();
     void PickAt(QPoint Pos);
+    // Moves the pointer to a global position and picks there, once: the
+    // window system's report of that move is passed over when it comes.
+    void MovePointerAndPick(QPoint global);
     enum class TPickMode { None, Drag, Follow };
     void BeginPick();
     void FollowPointer();
@@ -237,6 +242,9 @@ private:
     std::unique_ptr<TPickLoupe> FLoupe;
     // Whether the pick in progress has read a pixel yet.
     bool FPickRead = false;
+    // Where the pick moved the pointer itself, oldest first, until the
+    // window system reports those moves.
+    std::vector<QPoint> FPointerMoves;
     ColorValue FPickStartColor = 0;
     ColorValue FPickColor = 0;
     TPortalColorPicker *FPortal = nullptr;

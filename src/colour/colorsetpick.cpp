@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QtDebug>
 
 namespace sorvak {
@@ -66,6 +67,7 @@ void TFormColorSet::BeginPick()
     FPicking = true;
     FPickRead = false;
     FPickLeftIcon = false;
+    FPointerMoves.clear();
     FPickMode = TPickMode::Drag;
     // Escape ends a pick however it was started.
     ImgPicker->grabKeyboard();
@@ -91,6 +93,7 @@ void TFormColorSet::FinishPick(bool Revert)
     }
     FPicking = false;
     FPickMode = TPickMode::None;
+    FPointerMoves.clear();
     if (FLoupe)
         FLoupe->hide();
     if (Revert)
@@ -135,6 +138,13 @@ void TFormColorSet::ImgPickerMouseMove(QPoint Pos)
 {
     if (!FPicking)
         return;
+    // The report of a move the pick made itself was picked at the move.
+    const QPoint global = ImgPicker->mapToGlobal(Pos);
+    const auto own = std::find(FPointerMoves.begin(), FPointerMoves.end(), global);
+    if (own != FPointerMoves.end()) {
+        FPointerMoves.erase(FPointerMoves.begin(), own + 1);
+        return;
+    }
     if (!ImgPicker->rect().contains(Pos))
         FPickLeftIcon = true;
     PickAt(Pos);
@@ -163,6 +173,23 @@ void TFormColorSet::PickAt(QPoint Pos)
     SyncFromColor();
 }
 
+void TFormColorSet::MovePointerAndPick(QPoint global)
+{
+    const QPoint from = QCursor::pos();
+    QCursor::setPos(global);
+    // The screen's edge may stop the pointer short of where it was sent.
+    const QPoint at = QCursor::pos();
+    if (at != from) {
+        // The window system reports the move later (or not at all, off its
+        // windows): only the last few are waited for.
+        constexpr size_t kMaxPointerMoves = 32;
+        if (FPointerMoves.size() == kMaxPointerMoves)
+            FPointerMoves.erase(FPointerMoves.begin());
+        FPointerMoves.push_back(at);
+    }
+    PickAt(ImgPicker->mapFromGlobal(at));
+}
+
 void TFormColorSet::ImgPickerMouseUp(Qt::KeyboardModifiers Shift, QPoint Pos)
 {
     if (!FPicking || FPickMode != TPickMode::Drag)
@@ -186,7 +213,9 @@ void TFormColorSet::StartScreenPick()
     BeginPick();
     FPickLeftIcon = true;
     FollowPointer();
-    PickAt(ImgPicker->mapFromGlobal(QCursor::pos()));
+    // From the keyboard the pointer may be anywhere: the pick starts on the
+    // strip that shows the colour, where the user looks.
+    MovePointerAndPick(ImgSample->mapToGlobal(ImgSample->rect().center()));
 }
 
 bool TFormColorSet::PickKey(QKeyEvent *Key)
@@ -216,9 +245,7 @@ bool TFormColorSet::PickKey(QKeyEvent *Key)
                              : Key->key() == Qt::Key_Right ? QPoint(step, 0)
                              : Key->key() == Qt::Key_Up    ? QPoint(0, -step)
                                                            : QPoint(0, step);
-        const QPoint global = QCursor::pos() + delta;
-        QCursor::setPos(global);
-        PickAt(ImgPicker->mapFromGlobal(global));
+        MovePointerAndPick(QCursor::pos() + delta);
         return true;
     }
     default:

@@ -1,6 +1,7 @@
 #include "editor/editorstart.h"
 
 #include "base/intparse.h"
+#include "base/lines.h"
 #include "base/textutil.h"
 #include "lang/langtexts.h"
 
@@ -32,13 +33,43 @@ bool IsEarlyOption(const QString &argument)
 {
     return argument == u"--help" || argument == u"-h" || argument == u"--version";
 }
+
+// The toolkit's own options (Qt's, and its X11 platform's), which the
+// application takes out of the command line: how many arguments one at
+// index i spans, its value included; 0 for anything else.
+qsizetype ToolkitOptionSpan(const QStringList &arguments, qsizetype i)
+{
+    static const char *const withValue[] = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+        "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry", "-name", "-title", "-visual",
+    };
+    static const char *const flags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"};
+    static const char *const joined[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+    const QString &argument = arguments[i];
+    for (const char *option : withValue)
+        if (argument == QLatin1String(option))
+            return i + 1 < arguments.size() ? 2 : 1;
+    for (const char *option : flags)
+        if (argument == QLatin1String(option))
+            return 1;
+    for (const char *option : joined)
+        if (argument.startsWith(QLatin1String(option)))
+            return 1;
+    return 0;
+}
+
+bool IsUnknownOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.front() == u'-' && !IsEarlyOption(argument);
+}
 }
 
 TCommandLine ParseCommandLine(const QStringList &arguments)
 {
     TCommandLine result;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         if (optionsEnded) {
             if (result.StyleFileName.isEmpty())
                 result.StyleFileName = argument;
@@ -50,7 +81,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         }
         if (IsEarlyOption(argument))
             continue;
-        if (argument.size() > 1 && argument.front() == u'-')
+        // One the toolkit left for another platform (-display on Wayland).
+        if (const qsizetype span = ToolkitOptionSpan(arguments, i)) {
+            i += span - 1;
+            continue;
+        }
+        if (IsUnknownOption(argument))
             throw TStartupError(2, LangText(Txt::MsgUnknownOption).arg(argument));
         const QString upper = AsciiUpper(argument);
         if (upper.startsWith(QLatin1String("/P=")))
@@ -67,42 +103,25 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
 TEarlyOptions ScanEarlyOptions(const QStringList &arguments)
 {
     TEarlyOptions options;
-    for (const QString &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         if (argument == u"--")
             break;
-        if (IsEarlyOption(argument))
+        if (IsEarlyOption(argument)) {
             (argument == u"--version" ? options.Version : options.Help) = true;
-        else if (argument.startsWith(QLatin1String("--")) && options.Unknown.isEmpty())
+        } else if (const qsizetype span = ToolkitOptionSpan(arguments, i)) {
+            i += span - 1;
+        } else if (IsUnknownOption(argument) && options.Unknown.isEmpty()) {
             options.Unknown = argument;
+        }
     }
     return options;
 }
 
 QString EditorUsage()
 {
-    return QStringLiteral(
-        "Usage: sorvak-style-editor [FILE.sty]\n"
-        "       sorvak-style-editor /P=HANDLE [/SHA=LINK]\n"
-        "Edits the colour, font and paragraph styles of a Sorvak style file.\n"
-        "\n"
-        "File mode: the editor works on FILE.sty and writes it on OK. Without a file\n"
-        "it works on sorvak2_<language>.sty: beside the program when it runs from its\n"
-        "build tree, in $XDG_DATA_HOME/sorvak/ (~/.local/share/sorvak/) when it is\n"
-        "installed. A file whose name begins with '-' is given after '--'.\n"
-        "\n"
-        "Host mode (started by the authoring host): /P= gives the host's handle for\n"
-        "its notifications, /SHA= the number of the shared areas that carry the style\n"
-        "text; on OK the text goes back to the host.\n"
-        "\n"
-        "The language comes from LanguageID in Kestrane/Sorvak.conf, looked for in\n"
-        "$XDG_CONFIG_HOME (~/.config), then in $XDG_CONFIG_DIRS (/etc/xdg); without\n"
-        "one the locale chooses a language that has a file, else Hungarian.\n"
-        "\n"
-        "  -h, --help   print this text\n"
-        "  --version    print the program's version\n"
-        "\n"
-        "Exit codes: 0 done (OK or Cancel), 1 the style text could not be read or no\n"
-        "window could be shown, 2 a wrong command line.\n");
+    // The table's "|" line breaks as the terminal's.
+    return SplitLines(LangText(Txt::EditorUsage)).join(u'\n') + u'\n';
 }
 
 QString HelpFileFor(const QString &programFile)

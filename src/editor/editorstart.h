@@ -39,12 +39,16 @@ struct TCommandLine {
 // file. A switch value that is no integer throws TStartupError (exit code 2)
 // naming the argument. "--" ends the options: every argument after it is a
 // file name. Before it, --help, -h and --version are passed over (the program
-// answers them before the window exists) and any other argument that begins
-// with "-" (but "-" alone) is an unknown option: TStartupError, exit code 2.
+// answers them before the window exists), and so are the toolkit's own
+// options with their values (-platform xcb, -style=fusion; the application
+// takes them out, but one of another platform stays); any other argument that
+// begins with "-" (but "-" alone) is an unknown option: TStartupError, exit
+// code 2.
 TCommandLine ParseCommandLine(const QStringList &arguments);
 
 // What the program answers before it opens a window: --help (-h), --version,
-// or the first unknown option ("--x" before "--"), each at most once.
+// or the first unknown option ("--x" or "-x" before "--", the toolkit's own
+// options and their values passed over), each at most once.
 struct TEarlyOptions {
     bool Help = false;
     bool Version = false;
@@ -52,7 +56,8 @@ struct TEarlyOptions {
 };
 TEarlyOptions ScanEarlyOptions(const QStringList &arguments);
 
-// The text of --help.
+// The text of --help, in the language of the language table, its lines
+// ended by LF.
 QString EditorUsage();
 
 // The program file's path with its extension replaced by ".hlp" (appended

@@ -1,8 +1,37 @@
 #include "editor/glyphbutton.h"
 
+#include "controls/contrast.h"
+
 #include <QKeyEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace sorvak {
+
+namespace {
+// The frame's width in pixels, at the button's outer edge.
+constexpr int kFocusFrameWidth = 2;
+constexpr double kFocusFrameContrast = 3.0;
+
+// The frame's colour on a panel of colour panel around a button face of
+// colour face: preferred when it stands 3:1 against both, else the candidate
+// (preferred made legible on the panel, black, white) whose weaker contrast
+// is the strongest.
+QColor FocusFrameColor(const QColor &preferred, const QColor &panel, const QColor &face)
+{
+    const auto weaker = [&](const QColor &c) { return std::min(ContrastRatio(c, panel), ContrastRatio(c, face)); };
+    QColor best = preferred;
+    const QColor candidates[] = {Legible(preferred, panel, kFocusFrameContrast), QColor(Qt::black), QColor(Qt::white)};
+    for (const QColor &candidate : candidates) {
+        if (weaker(best) >= kFocusFrameContrast)
+            break;
+        if (weaker(candidate) > weaker(best))
+            best = candidate;
+    }
+    return best;
+}
+}
 
 void TmGlyphButton::keyPressEvent(QKeyEvent *event)
 {
@@ -13,6 +42,29 @@ void TmGlyphButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void TmGlyphButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    // One focus mark: the frame below instead of the style's.
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (!hasFocus())
+        return;
+    const QWidget *panel = parentWidget();
+    const QColor ground = panel ? panel->palette().color(panel->backgroundRole()) : palette().color(QPalette::Window);
+    const QColor colour = FocusFrameColor(palette().color(QPalette::Highlight), ground, palette().color(QPalette::Button));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QRect r = rect();
+    const int w = kFocusFrameWidth;
+    painter.drawRect(r.left(), r.top(), r.width(), w);
+    painter.drawRect(r.left(), r.bottom() - w + 1, r.width(), w);
+    painter.drawRect(r.left(), r.top() + w, w, r.height() - 2 * w);
+    painter.drawRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w);
 }
 
 } // namespace sorvak

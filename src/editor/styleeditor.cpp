@@ -196,9 +196,9 @@ void TFormStyleEditor::SetClientHeight(int height)
     setFixedSize(kClientWidth, height);
     if (!isVisible() || before == height || !area.isValid())
         return;
-    // The window grows and shrinks about its middle and stays on the screen.
+    // The window keeps its top edge, so that the tabs stay under the pointer
+    // from page to page; it moves up only as far as the screen makes it.
     QRect frame = frameGeometry();
-    frame.translate(0, (before - height) / 2);
     if (frame.bottom() > area.bottom())
         frame.moveBottom(area.bottom());
     if (frame.top() < area.top())

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -167,6 +168,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Escape is Cancel. It comes here only when no control took it: an open
+    // list or menu, a pick and the colour code entry each end on it themselves.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -228,7 +232,12 @@ private:
         void (TFormStyleEditor::*Layout)() = nullptr;
         // Where a colour of the colour panel goes; null on a page without one.
         void (TFormStyleEditor::*ColorChange)(ColorValue) = nullptr;
+        // What the "not defined" note covers on the page.
+        std::vector<QWidget *> UnderNote;
     };
+    // The note over the page when its number holds no style. What it covers
+    // is hidden meanwhile, so that neither Tab nor a screen reader reaches it.
+    void ShowNote(const TPage &page, bool shown);
     // The page shown (the page control always holds the three).
     const TPage &CurrentPage() const;
     std::array<TPage, 3> FPages;

@@ -63,7 +63,7 @@ void TFormStyleEditor::csIDChange()
     }
     UpdateButtons();
     const bool d = !btnNewStyle->isEnabled();
-    Memo->setVisible(!d);
+    ShowNote(FPages[0], !d);
     csSName->setEnabled(d);
     shcSName->setVisible(d);
     FColorSet->SetEditable(d);

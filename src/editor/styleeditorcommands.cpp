@@ -17,7 +17,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -30,15 +33,22 @@ void TFormStyleEditor::BuildPageTable()
     FPages[0] = {TabSheetColor, csID, csSName, u'C', 0, 2000,
                  std::make_unique<TPageListOf<TColorRec>>(ColorList, CurColor, InitColorRec),
                  &TFormStyleEditor::EnterColorPage, &TFormStyleEditor::csIDChange,
-                 &TFormStyleEditor::AdjustColorLayout, &TFormStyleEditor::csColorChange};
+                 &TFormStyleEditor::AdjustColorLayout, &TFormStyleEditor::csColorChange, {gbColor}};
     FPages[1] = {TabSheetFont, fsID, fsSName, u'F', 1, 2010,
                  std::make_unique<TPageListOf<TFontRec>>(FontList, CurFont, InitFontRec),
                  &TFormStyleEditor::EnterFontPage, &TFormStyleEditor::fsIDChange,
-                 &TFormStyleEditor::AdjustFontLayout, &TFormStyleEditor::fsColorChange};
+                 &TFormStyleEditor::AdjustFontLayout, &TFormStyleEditor::fsColorChange, {gbFont1}};
     FPages[2] = {TabSheetPar, psID, pssName, u'P', 1, 2020,
                  std::make_unique<TPageListOf<TParStyle>>(ParList, CurPar, InitParStyle),
                  &TFormStyleEditor::EnterParPage, &TFormStyleEditor::psIDChange,
-                 &TFormStyleEditor::AdjustParLayout, nullptr};
+                 &TFormStyleEditor::AdjustParLayout, nullptr, {gbPar1, gbPar2, gbPar3}};
+}
+
+void TFormStyleEditor::ShowNote(const TPage &page, bool shown)
+{
+    for (QWidget *covered : page.UnderNote)
+        covered->setVisible(!shown);
+    Memo->setVisible(shown);
 }
 
 const TFormStyleEditor::TPage &TFormStyleEditor::CurrentPage() const
@@ -216,6 +226,16 @@ bool TFormStyleEditor::MayWriteFile()
 void TFormStyleEditor::btnCancelClick()
 {
     close();
+}
+
+void TFormStyleEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        btnCancelClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace sorvak

@@ -220,7 +220,7 @@ void TFormStyleEditor::FillFontPage()
     fsSName->setEnabled(d);
     shfSName->setVisible(d);
     FColorSet->SetEditable(d);
-    Memo->setVisible(!d);
+    ShowNote(FPages[1], !d);
     rbFontCol1->setChecked(true);
 }
 

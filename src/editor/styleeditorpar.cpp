@@ -154,7 +154,7 @@ void TFormStyleEditor::psIDChange()
     const bool d = !btnNewStyle->isEnabled();
     pssName->setEnabled(d);
     shpsName->setVisible(d);
-    Memo->setVisible(!d);
+    ShowNote(FPages[2], !d);
 }
 
 void TFormStyleEditor::AdjustParLayout()

@@ -1,6 +1,7 @@
 #pragma once
 // The error that stops reading style text: it names the offending text and
-// the 1-based line it stands on.
+// the 1-based line it stands on. Its messages are worded through Tr(): in the
+// user's language in the editor, in English in the command-line tools.
 #include <QString>
 #include <stdexcept>
 

@@ -424,6 +424,23 @@ TEST_F(ColorClip, codeEntry_enterTakesEscapeGoesBack_wrongTextShownWithReason)
     EXPECT_TRUE(dlg.pmColorCode->isEnabled());
 }
 
+// The paste entries of both menus are offered only where a paste does
+// something: where the colour may be edited, a defined colour chosen or not.
+TEST_F(ColorClip, pasteEntries_offeredOnlyWhereEditingIsAllowed)
+{
+    for (const bool editable : {false, true, false}) {
+        dlg.SetEditable(editable);
+        EXPECT_EQ(dlg.MenuItem5->isEnabled(), editable);
+        EXPECT_EQ(dlg.pmPasteColor->isEnabled(), editable);
+    }
+    dlg.SetEditable(true);
+    ClickTab(2);
+    ChooseEntry(2);
+    ASSERT_FALSE(dlg.CustomColor());
+    EXPECT_TRUE(dlg.MenuItem5->isEnabled());
+    EXPECT_TRUE(dlg.pmPasteColor->isEnabled());
+}
+
 // The pick from the menu is offered only where the pipette is.
 TEST_F(ColorClip, pickFromScreen_enabledAsThePipette)
 {

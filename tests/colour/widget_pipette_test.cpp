@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QSignalSpy>
 
 namespace sorvak {
 
@@ -153,17 +154,26 @@ TEST_F(Pipette, escapeDuringDrag_goesBack)
     EXPECT_TRUE(changes.empty());
 }
 
-// "Pick from screen": the pick follows the pointer from where it is; the
-// arrow keys move the pointer a pixel, Enter takes the colour.
-TEST_F(Pipette, pickFromMenu_arrowsMovePointer_enterTakes)
+// "Pick from screen": the pick starts with the pointer on the middle of the
+// sample strip, wherever the mouse was; the arrow keys move the pointer a
+// pixel (ten with Shift), Enter takes the colour.
+TEST_F(Pipette, pickFromMenu_startsOnStrip_arrowsMovePointer_enterTakes)
 {
     dlg.SetColorValue(RGB(1, 2, 3));
-    const QPoint start(995, 100);
-    QCursor::setPos(start);
+    // The strip's middle just left of where the stand-in turns green.
+    const QPoint strip = dlg.ImgSample->mapToGlobal(dlg.ImgSample->rect().center());
+    window.move(window.pos() + QPoint(995 - strip.x(), 0));
+    for (int i = 0; i < 100 && dlg.ImgSample->mapToGlobal(dlg.ImgSample->rect().center()).x() != 995; ++i)
+        QTest::qWait(5);
+    const QPoint start = dlg.ImgSample->mapToGlobal(dlg.ImgSample->rect().center());
+    ASSERT_EQ(start.x(), 995);
+    QCursor::setPos(2500, 100);
     dlg.pmPickFromScreen->trigger();
     ASSERT_TRUE(dlg.Picking());
     EXPECT_TRUE(dlg.PickFollowing());
-    EXPECT_EQ(dlg.GetColorValue(), 0x0000FF);   // red under the pointer
+    EXPECT_EQ(QCursor::pos(), start);
+    EXPECT_EQ(reads.back(), start);
+    EXPECT_EQ(dlg.GetColorValue(), 0x0000FF);   // red under the strip's middle
     QTest::keyClick(dlg.ImgPicker, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(QCursor::pos(), start + QPoint(10, 0));
     EXPECT_EQ(reads.back(), start + QPoint(10, 0));
@@ -177,6 +187,41 @@ TEST_F(Pipette, pickFromMenu_arrowsMovePointer_enterTakes)
     dlg.SetEditable(false);
     dlg.StartScreenPick();
     EXPECT_FALSE(dlg.Picking());
+}
+
+// Each arrow key of a pick from the menu is one change, the pointer's move
+// that the window system reports after it included.
+TEST_F(Pipette, pickFromMenu_eachArrowKeyNotifiesOnce)
+{
+    dlg.SetColorValue(RGB(1, 2, 3));
+    // Inside the window, which hears of each move of the pointer.
+    QCursor::setPos(window.mapToGlobal(QPoint(300, 150)));
+    dlg.pmPickFromScreen->trigger();
+    ASSERT_TRUE(dlg.Picking());
+    QCoreApplication::processEvents();
+    QSignalSpy spy(&dlg, &TFormColorSet::OnColorChange);
+    const QPoint start = QCursor::pos();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint at;   // from the start
+    } steps[] = {{Qt::Key_Right, {}, {1, 0}},  {Qt::Key_Down, {}, {1, 1}},   {Qt::Key_Left, {}, {0, 1}},
+                 {Qt::Key_Up, {}, {0, 0}},     {Qt::Key_Right, Qt::ShiftModifier, {10, 0}},
+                 {Qt::Key_Down, Qt::ShiftModifier, {10, 10}}};
+    for (const auto &s : steps) {
+        QTest::keyClick(dlg.ImgPicker, s.key, s.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QCursor::pos(), start + s.at) << s.at.x() << "," << s.at.y();
+        EXPECT_EQ(spy.count(), 1) << s.at.x() << "," << s.at.y();
+        spy.clear();
+    }
+    // The mouse's own moves still pick.
+    Hover({1500, 100});
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(dlg.GetColorValue(), 0x00FF00);
+    QTest::keyClick(dlg.ImgPicker, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.Picking());
+    EXPECT_EQ(dlg.GetColorValue(), RGB(1, 2, 3));
 }
 
 // The read goes through the icon's own mapping to global coordinates.

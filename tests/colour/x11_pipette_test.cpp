@@ -6,6 +6,8 @@
 #include "colour/colorarith.h"
 #include "colour/screenpixel.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -212,6 +214,28 @@ TEST_F(X11PickByClick, pickFromScreenMenu_enterTakes)
     XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.Picking(); }, 5000));
     EXPECT_EQ(dlg.GetColorValue(), RGB(0, 0, 255));
+}
+
+// "Pick from screen" for the keyboard on the real X server: the pick starts
+// with the pointer on the middle of the sample strip, wherever it was, and
+// each arrow key is one change of the colour, the X server's later report of
+// the pointer's move included (Escape, the last key, comes after those).
+TEST_F(X11PickByClick, pickFromScreenMenu_startsOnStrip_eachArrowKeyOneChange)
+{
+    XDoTool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+    dlg.SetColorValue(RGB(10, 20, 30));
+    changes.clear();
+    dlg.pmPickFromScreen->trigger();
+    ASSERT_TRUE(dlg.PickFollowing());
+    const QPoint strip = dlg.ImgSample->mapToGlobal(dlg.ImgSample->rect().center());
+    EXPECT_EQ(QCursor::pos(), strip);
+    XDoTool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Right"),
+             QStringLiteral("Down"), QStringLiteral("Left"), QStringLiteral("Escape")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg.Picking(); }, 5000));
+    EXPECT_EQ(QCursor::pos(), strip + QPoint(0, 1));
+    // The start, the three arrow keys, the end.
+    EXPECT_EQ(changes.size(), 5u);
+    EXPECT_EQ(dlg.GetColorValue(), RGB(10, 20, 30));
 }
 
 }

@@ -7,17 +7,10 @@
 # Environment (set by CMakeLists.txt): SORVAK_EDITOR, SORVAK_HOST, WM_CLOSE.
 # E2E_SHOT_DIR, when set, receives a screenshot at each shot call and on a
 # failure (needs ImageMagick's import).
-set -Eeuo pipefail
-export LC_ALL=C.UTF-8
-# A command that fails unexpectedly says where.
-trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 : "${SORVAK_EDITOR:?the editor binary}" "${SORVAK_HOST:?the sorvak-host binary}" "${WM_CLOSE:?the wm-close binary}"
 : "${DISPLAY:?run under tests/xvfb-run.sh}"
-
-E2E_NAME=$(basename "$0" .sh)
-# No single wait takes longer than this many seconds.
-E2E_TIMEOUT=${E2E_TIMEOUT:-15}
 
 # The geometry of the editor window: the pages lie at this offset in the
 # client area (QTabWidget's tab row and frame), the right-hand panel with the
@@ -30,6 +23,7 @@ BUTTON_X=415
 TAB_COLOR_X=28 TAB_FONT_X=98 TAB_PAR_X=182 TAB_Y=12
 
 E2E_TMP=$(mktemp -d)
+E2E_LOG_DIR=$E2E_TMP
 # An empty settings folder: language HUN, the built-in Hungarian texts. The
 # style file goes alone into DOC_DIR.
 DOC_DIR=$E2E_TMP/doc
@@ -68,34 +62,6 @@ shot() {
   import -window root "$E2E_SHOT_DIR/$E2E_NAME-$1.png" 2>/dev/null || true
 }
 
-fail() {
-  echo "FAIL ($E2E_NAME): $*" >&2
-  shot failed
-  local log
-  for log in "$E2E_TMP"/*.out "$E2E_TMP"/*.err; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-# wait_for DESCRIPTION CMD [ARG...]: runs CMD every 50 ms until it succeeds.
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$(($(date +%s%N) + E2E_TIMEOUT * 1000000000))
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
-    sleep 0.05
-  done
-}
-
-# running PID: the process exists and has not ended (a zombie has ended).
-running() {
-  local state
-  state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
-  [ -n "$state" ] && [ "$state" != Z ]
-}
-
 # start_bg NAME CMD [ARG...]: starts CMD in the background, its standard
 # output in $E2E_TMP/NAME.out and its errors in NAME.err; BG_PID is its
 # process id.
@@ -105,18 +71,6 @@ start_bg() {
   "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err" &
   BG_PID=$!
   E2E_PIDS+=("$BG_PID")
-}
-
-ended() {
-  ! running "$1"
-}
-
-# finish PID: waits for the process to end by itself; EXIT_CODE is its exit
-# status.
-finish() {
-  wait_for "process $1 to end" ended "$1"
-  EXIT_CODE=0
-  wait "$1" || EXIT_CODE=$?
 }
 
 # visible_window TITLE_REGEX: the id of a visible window whose title matches

@@ -11,8 +11,7 @@
 #
 # Environment (set by CMakeLists.txt): SORVAK_EDITOR, FAKE_PORTAL,
 # SESSION_BUS_CONF; E2E_SHOT_DIR, when set, receives grim's screenshots.
-set -Eeuo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 : "${SORVAK_EDITOR:?the editor binary}" "${FAKE_PORTAL:?the fake-portal binary}" "${SESSION_BUS_CONF:?the bus configuration}"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
@@ -48,7 +47,7 @@ fi
 # --- From here on: the unprivileged user, on the private session bus.
 TMP=$2/work
 DOC_DIR=$2/doc
-E2E_TIMEOUT=15
+E2E_LOG_DIR=$TMP
 PIDS=()
 cleanup() {
   local pid
@@ -58,27 +57,6 @@ cleanup() {
   done
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL (wayland): $*" >&2
-  shot failed
-  local log
-  for log in "$TMP"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
-  done
-  exit 1
-}
-trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
-
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$(($(date +%s%N) + E2E_TIMEOUT * 1000000000))
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
-    sleep 0.05
-  done
-}
 
 shot() {
   [ -n "${E2E_SHOT_DIR:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] || return 0
@@ -125,16 +103,6 @@ no_editor_window() {
   ! tree | grep -F '"app_id": "sorvak-style-editor"' >/dev/null
 }
 
-running() {
-  local state
-  state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
-  [ -n "$state" ] && [ "$state" != Z ]
-}
-
-ended() {
-  ! running "$1"
-}
-
 # The editor's window holds the keyboard focus.
 focused() {
   swaymsg '[title="^Stílus szerkesztő - " con_id=__focused__] nop'
@@ -159,9 +127,7 @@ start_editor() {
 }
 
 finish_editor() {
-  wait_for "the editor to end" ended "$EDITOR_PID"
-  EXIT_CODE=0
-  wait "$EDITOR_PID" || EXIT_CODE=$?
+  finish "$EDITOR_PID"
   [ "$EXIT_CODE" -eq 0 ] || fail "the editor ended with $EXIT_CODE"
 }
 

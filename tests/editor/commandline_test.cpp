@@ -75,6 +75,49 @@ TEST(CommandLine, unknownOption_exitCode2NamesIt_neverAFileName)
     EXPECT_EQ(early.Unknown, QStringLiteral("--nope"));
 }
 
+// The early scan finds an unknown option of either form before the window
+// (so that it never comes to a message box), and passes over the toolkit's
+// own options and their values; so does the parse, for one the toolkit left.
+TEST(CommandLine, earlyScan_singleAndDoubleDashUnknown_toolkitOptionsPassed)
+{
+    const struct {
+        QStringList args;
+        const char *unknown;
+        bool help;
+    } cases[] = {
+        {{"-x", "book.sty"}, "-x", false},
+        {{"book.sty", "-x", "--bogus"}, "-x", false},
+        {{"-help"}, "-help", false},
+        {{"-h", "-x"}, "-x", true},
+        {{"--", "-x"}, "", false},
+        {{"-"}, "", false},
+        {{"-platform", "xcb", "-style=fusion", "-reverse", "book.sty"}, "", false},
+        {{"-display", ":1", "-name", "ed", "-qwindowtitle", "-odd-", "-h"}, "", true},
+        {{"-platform", "offscreen", "-y"}, "-y", false},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = c.args.join(u' ').toStdString();
+        const TEarlyOptions early = ScanEarlyOptions(c.args);
+        EXPECT_EQ(early.Unknown, QLatin1String(c.unknown)) << trace;
+        EXPECT_EQ(early.Help, c.help) << trace;
+    }
+    EXPECT_EQ(ParseCommandLine({"-display", ":1", "book.sty", "-reverse"}).StyleFileName, QStringLiteral("book.sty"));
+}
+
+// The usage comes from the language table: the built-in Hungarian text,
+// its lines ended by LF.
+TEST_F(EditorTest, usage_hungarianByDefault_linesEndedByLf)
+{
+    InitLanguageWith();
+    const QString usage = EditorUsage();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Használat: sorvak-style-editor [FÁJL.sty]\n"))) << usage.toStdString();
+    EXPECT_TRUE(usage.endsWith(QStringLiteral("2 hibás parancssor.\n"))) << usage.toStdString();
+    EXPECT_FALSE(usage.contains(u'\r'));
+    EXPECT_TRUE(usage.contains(QStringLiteral("\n\n  -h, --help   ez a szöveg\n")));
+    for (const char *part : {"/P=", "/SHA=", "XDG_DATA_HOME", "Kestrane/Sorvak.conf", "XDG_CONFIG_HOME", "Kilépési kódok"})
+        EXPECT_TRUE(usage.contains(QString::fromUtf8(part))) << part;
+}
+
 TEST(CommandLine, parseCommandLine_valueLongerThan255_onlyFirst255Read)
 {
     // 255 characters of the value are read: blanks, then "7"; a digit after them is not.

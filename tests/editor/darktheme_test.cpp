@@ -97,6 +97,57 @@ TEST_F(DarkThemeTest, editsAndListsDark_labelsArrowsAndLogoReadable)
         w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/editor-dark.png"));
 }
 
+// The focused button of the right-hand panel shows it with a frame at its
+// edge that stands at least 3:1 against the panel, on the light and the dark
+// palette, in file mode (the panel in the button face) and in host mode (the
+// host's panel colour); the unfocused button has no frame.
+TEST_F(EditorTest, panelButtons_focusFrameStands3To1AgainstThePanel)
+{
+    const QPalette light = QApplication::palette();
+    const struct Restore {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore{light};
+    const struct {
+        const char *name;
+        QPalette palette;
+        QStringList args;
+    } cases[] = {
+        {"light, file", light, {}},
+        {"dark, file", DarkPalette(), {}},
+        {"light, host", light, {QStringLiteral("/P=1")}},
+        {"dark, host", DarkPalette(), {QStringLiteral("/P=1")}},
+    };
+    for (const auto &c : cases) {
+        QApplication::setPalette(c.palette);
+        editor.reset();
+        TFormStyleEditor &w = Open(c.args);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << c.name;
+        const QColor panel = w.Panel1->palette().color(QPalette::Window);
+        if (!c.args.isEmpty()) {
+            EXPECT_EQ(panel, QColor(0, 128, 150)) << c.name;
+        }
+        for (QToolButton *button : {w.btnNewStyle, w.btnOk, w.btnCancel}) {
+            const std::string what = std::string(c.name) + ", " + button->objectName().toStdString();
+            w.fsID->setFocus(Qt::TabFocusReason);
+            const QImage plain = button->grab().toImage();
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus()) << what;
+            const QImage focused = button->grab().toImage();
+            EXPECT_TRUE(focused != plain) << what << ": focused and unfocused look the same";
+            // The middle of each side and a point beside a corner, on the
+            // frame's outer and inner pixel.
+            const int r = focused.width() - 1, b = focused.height() - 1;
+            const QPoint edge[] = {{0, b / 2}, {1, b / 2},     {r, b / 2}, {r - 1, b / 2},
+                                   {r / 2, 0}, {r / 2, 1},     {r / 2, b}, {r / 2, b - 1},
+                                   {3, 0},     {r - 3, b}};
+            for (const QPoint p : edge)
+                EXPECT_GE(ContrastRatio(focused.pixelColor(p), panel), 3.0) << what << " at " << p.x() << "," << p.y();
+        }
+    }
+}
+
 TEST(LightTheme, colours_asTheWindowsWereLaidOut)
 {
     const QPalette light = QApplication::style()->standardPalette();

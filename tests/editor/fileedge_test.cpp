@@ -255,11 +255,11 @@ TEST_F(FileEdgeTest, hostInfoMissing_noWarning_okReturnsTheText)
     ASSERT_TRUE(endpoint.Bind(4343, &error)) << error.toStdString();
     qputenv(kRuntimeDirVariable, endpoint.Folder().toLocal8Bit());
     const auto unannounce = qScopeGuard([] { qunsetenv(kRuntimeDirVariable); });
-    MakeHost(QStringLiteral("12"), {QStringLiteral("Arial")}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=H")});
+    MakeHost(QStringLiteral("93"), {QStringLiteral("Arial")}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=H")});
     for (const QString &name : host.CreatedNames())
         if (name.contains(QStringLiteral("INFO")))
             shm_unlink(name.toLocal8Bit().constData());
-    TFormStyleEditor &w = Open({QStringLiteral("/P=4343"), QStringLiteral("/SHA=12")});
+    TFormStyleEditor &w = Open({QStringLiteral("/P=4343"), QStringLiteral("/SHA=93")});
     WaitForStartNotes();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));

@@ -198,14 +198,14 @@ TEST_F(FontPageTest, adjustLayout_heightsFollowTheSampleFont)
 }
 
 // A font too large for the screen: the window stops at the screen's height
-// (the sample is clipped), OK and Cancel stay inside it, and a change of
-// height keeps the window's middle and the window on the screen.
+// (the sample is clipped), OK and Cancel stay inside it, and the window stays
+// on the screen, moved up as far as that takes; it keeps that top edge when
+// it shrinks again.
 TEST_F(FontPageTest, hugeFont_windowWithinScreen_okAndCancelReachable)
 {
     TFormStyleEditor &w = OpenSample();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const QRect area = w.screen()->availableGeometry();
-    const int middle = w.frameGeometry().center().y();
     w.fsSize->SetValue(999);
     EXPECT_EQ(w.height(), area.height() - 48);
     EXPECT_GT(w.gbFont1->height(), w.height());
@@ -214,13 +214,14 @@ TEST_F(FontPageTest, hugeFont_windowWithinScreen_okAndCancelReachable)
         const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
         EXPECT_TRUE(w.rect().contains(r)) << button->objectName().toStdString();
     }
+    const int top = w.frameGeometry().top();
     w.fsSize->SetValue(12);
     EXPECT_LT(w.height(), 450);
     EXPECT_TRUE(area.contains(w.frameGeometry()));
-    EXPECT_LE(std::abs(w.frameGeometry().center().y() - middle), 1);
+    EXPECT_EQ(w.frameGeometry().top(), top);
     ShowPage(2);
     EXPECT_EQ(w.height(), 310);
-    EXPECT_LE(std::abs(w.frameGeometry().center().y() - middle), 1);
+    EXPECT_EQ(w.frameGeometry().top(), top);
 }
 
 TEST_F(FontPageTest, coCharsetDrawItem_textAfterEqualsInStateColours)

@@ -2,6 +2,8 @@
 // the right-hand panel.
 #include "editortestutil.h"
 
+#include "style/conversionerror.h"
+
 #include <sys/stat.h>
 
 #include <QFileInfo>
@@ -109,6 +111,34 @@ TEST_F(EditorTest, start_readerError_throwsExitCode1NamingFileLineAndText_fileUn
         EXPECT_TRUE(e.Text().contains(QStringLiteral("zwölf"))) << e.Text().toStdString();
     }
     EXPECT_EQ(ReadCp1250(path), text);
+}
+
+// The reader's own words in a Hungarian window come in Hungarian too, through
+// the translator of the core libraries' messages.
+TEST_F(EditorTest, start_readerErrors_inHungarian)
+{
+    const struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"[F0]\r\nSIZE=abc\r\n", "2. sor: „abc” nem érvényes egész szám"},
+        {"[P0]\r\nCHARGAP=x\r\n", "2. sor: „x” nem érvényes lebegőpontos szám"},
+        {"[C0]\r\n\r\n[C31999]\r\n", "3. sor: „31999” nem érvényes stílussorszám (0 és 31998 között)"},
+        {"[C0]\r\nCOLOR=$FF\r\n\r\n[F0]\r\nCOLOR=C7\r\n", "5. sor: „C7” a definiált színstílusokon túli színstílust nevez meg"},
+    };
+    InitLanguageWith();
+    for (const auto &c : cases) {
+        const QString path = StyleFile(QStringLiteral("bad.sty"), QString::fromUtf8(c.text));
+        try {
+            TFormStyleEditor w(TEditorStart{programFile, {path}});
+            ADD_FAILURE() << "start-up went on: " << c.text;
+        } catch (const TStartupError &e) {
+            EXPECT_EQ(e.Text(), path + QStringLiteral(", ") + QString::fromUtf8(c.message)) << e.Text().toStdString();
+        }
+    }
+    // The whole message, as an error that escapes a handler shows it.
+    EXPECT_EQ(ConversionError(ConversionError::Kind::Integer, QStringLiteral("abc"), 2).fullMessage(),
+              QStringLiteral("„abc” nem érvényes egész szám (2. sor)"));
 }
 
 TEST_F(EditorTest, start_styleFileUnreadable_throwsExitCode1NamingFile)

@@ -70,6 +70,31 @@ TEST_F(EnglishWindowTest, messagesInEnglish)
               QStringLiteral("The styles were not saved: the style text."));
 }
 
+// The core libraries' messages in the English window: a reader error as the
+// reader words it.
+TEST_F(EnglishWindowTest, readerError_inEnglish)
+{
+    const QString path = StyleFile(QStringLiteral("bad.sty"), QStringLiteral("[F0]\r\nSIZE=abc\r\n"));
+    try {
+        TFormStyleEditor w(TEditorStart{programFile, {path}});
+        ADD_FAILURE() << "start-up went on";
+    } catch (const TStartupError &e) {
+        EXPECT_EQ(e.Text(), path + QStringLiteral(", line 2: 'abc' is not a valid integer value")) << e.Text().toStdString();
+    }
+}
+
+// --help in English, line for line as the English file has it.
+TEST_F(EnglishWindowTest, usage_inEnglish)
+{
+    const QString usage = EditorUsage();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: sorvak-style-editor [FILE.sty]\n"
+                                                "       sorvak-style-editor /P=HANDLE [/SHA=LINK]\n")))
+        << usage.toStdString();
+    EXPECT_TRUE(usage.endsWith(QStringLiteral("\n\nExit codes: 0 done (OK or Cancel), 1 the style text could not be "
+                                              "read or no\nwindow could be shown, 2 a wrong command line.\n")))
+        << usage.toStdString();
+}
+
 // Within one page every access key leads to one control only.
 TEST_F(EnglishWindowTest, accessKeysDoNotClashWithinAPage)
 {

@@ -156,8 +156,12 @@ out=$(sorvak-style check "$tmp/example.sty")
 [[ $out == "$tmp/example.sty: ok"* ]] || fail "sorvak-style check said: $out"
 sorvak-host --help >"$tmp/help.txt" || fail "sorvak-host --help failed"
 grep -q '^Usage: sorvak-host' "$tmp/help.txt" || fail "sorvak-host --help printed no usage"
+# The editor's usage speaks the user's language: Hungarian here, English
+# from the installed language file for an English locale.
 sorvak-style-editor --help >"$tmp/help.txt" || fail "sorvak-style-editor --help failed"
-grep -q '^Usage: sorvak-style-editor' "$tmp/help.txt" || fail "sorvak-style-editor --help printed no usage"
+grep -q '^Használat: sorvak-style-editor' "$tmp/help.txt" || fail "sorvak-style-editor --help printed no usage"
+LC_ALL=en_US.UTF-8 sorvak-style-editor --help >"$tmp/help.txt" || fail "sorvak-style-editor --help failed in English"
+grep -q '^Usage: sorvak-style-editor' "$tmp/help.txt" || fail "sorvak-style-editor --help printed no English usage"
 for prog in sorvak-style-editor sorvak-style sorvak-host; do
   [ "$("$prog" --version)" = "$prog $version" ] || fail "$prog --version said: $("$prog" --version)"
 done

@@ -16,12 +16,18 @@ struct Outcome {
     QByteArray out, err;
 };
 
-// Runs a program with no display of any kind in its environment.
+// Runs a program with no display of any kind in its environment, in English
+// (the editor's --help speaks the user's language), whatever the settings of
+// the user running the tests.
 Outcome RunWithoutDisplay(const QString &program, const QStringList &args)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    static const QTemporaryDir noSettings;
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), noSettings.path());
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), noSettings.path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, args);
