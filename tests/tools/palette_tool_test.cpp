@@ -21,18 +21,8 @@ const QString kExample = QStringLiteral(SORVAK_EXAMPLES_DIR "/example.sty");
 
 const QByteArray kBook = "[C0]\r\nSNAME=Ink\r\nCOLOR=$0\r\n\r\n[C1]\r\nSNAME=Paper\r\nCOLOR=$FFFFFF\r\n\r\n";
 
-class PaletteTool : public ::testing::Test
+class PaletteTool : public StyleToolFilesTest
 {
-protected:
-    QTemporaryDir dir;
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
 };
 } // namespace
 

@@ -32,18 +32,8 @@ QByteArray fileBytes(const QString &path) { return FileBytes(path); }
 
 const QString kExample = QStringLiteral(SORVAK_EXAMPLES_DIR "/example.sty");
 
-class StyleTool : public ::testing::Test
+class StyleTool : public StyleToolFilesTest
 {
-protected:
-    QTemporaryDir dir;
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
 };
 } // namespace
 

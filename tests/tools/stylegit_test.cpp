@@ -23,18 +23,8 @@ QByteArray fileBytes(const QString &path) { return FileBytes(path); }
 
 QByteArray crlf(QByteArray text) { return text.replace("\n", "\r\n"); }
 
-class StyleFiles : public ::testing::Test
+class StyleFiles : public StyleToolFilesTest
 {
-protected:
-    QTemporaryDir dir;
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
 };
 
 // Windows-1250: a grey of 4.54:1 on white (one step lighter is 4.48:1,

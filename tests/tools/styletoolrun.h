@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace sorvak {
 
@@ -33,5 +35,21 @@ inline QByteArray FileBytes(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
+
+// A test with a folder of its own for the files the commands read and write.
+class StyleToolFilesTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    // Writes bytes to name in the folder; gives the file's path.
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
 
 } // namespace sorvak
