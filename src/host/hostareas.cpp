@@ -56,7 +56,7 @@ bool HostAreas::Create(const QString &linkNumberText, QString *error)
             Remove();
             return false;
         }
-        m_created[indexOf(area)] = true;
+        m_created[indexOf(area)] = name;
         m_fds[indexOf(area)] = fd;
         // The mode is set again in case the umask took bits away from the owner.
         if (fchmod(fd, 0600) != 0 || ftruncate(fd, off_t(SharedAreaSize(area))) != 0) {
@@ -81,9 +81,9 @@ void HostAreas::Remove()
             close(m_fds[i]);
             m_fds[i] = -1;
         }
-        if (m_created[i]) {
-            shm_unlink(SharedAreaObjectName(area, m_link).toLocal8Bit().constData());
-            m_created[i] = false;
+        if (!m_created[i].isEmpty()) {
+            shm_unlink(m_created[i].toLocal8Bit().constData());
+            m_created[i].clear();
         }
     }
 }
@@ -124,9 +124,9 @@ quint8 *HostAreas::View(SharedArea area) const
 QStringList HostAreas::CreatedNames() const
 {
     QStringList names;
-    for (SharedArea area : kSharedAreas)
-        if (m_created[indexOf(area)])
-            names << SharedAreaObjectName(area, m_link);
+    for (const QString &name : m_created)
+        if (!name.isEmpty())
+            names << name;
     return names;
 }
 

@@ -45,7 +45,9 @@ private:
     QString m_link;
     int m_fds[4] = {-1, -1, -1, -1};
     mutable quint8 *m_views[4] = {nullptr, nullptr, nullptr, nullptr};
-    bool m_created[4] = {false, false, false, false};
+    // The object names made, as they were made: removal unlinks those,
+    // whatever names the areas of the link would have by then.
+    QString m_created[4];
 };
 
 // Writes the document name (a length byte and the characters in the code

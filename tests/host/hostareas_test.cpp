@@ -62,6 +62,22 @@ TEST_F(HostAreasTest, destructor_removesTheAreas)
         ASSERT_TRUE(areas.Create("23", &error));
     }
     EXPECT_FALSE(ObjectExists(objectName("SORVAK_SHARED_STR_", "23")));
+    // What was made goes, also when the names of the link have changed
+    // since (as a test's own name prefix is taken back before its host
+    // areas go): nothing is left behind to meet a later process of the
+    // same number.
+    QStringList made;
+    {
+        HostAreas areas;
+        QString error;
+        ASSERT_TRUE(areas.Create("24", &error));
+        made = areas.CreatedNames();
+        SetHostLinkNamePrefix(QString());
+    }
+    SetHostLinkNamePrefix(TestNamePrefix());
+    ASSERT_EQ(made.size(), 4);
+    for (const QString &name : made)
+        EXPECT_FALSE(ObjectExists(name)) << name.toStdString();
 }
 
 // Reads and writes go through the descriptors after a size check: an area
