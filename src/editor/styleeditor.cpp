@@ -287,6 +287,7 @@ void TFormStyleEditor::FormCreate()
 
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
+    FColorSet->SetPrivateStoreSource(SharedPrivateClipboard);
     FColorSet->SetColorList(&ColorList);
     FColorSet->FillDefinedColors();
     ConnectEvents();
