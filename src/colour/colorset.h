@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -125,8 +126,7 @@ public:
     ColorValue PickColor() const { return FPickColor; }
 
     // Copy and paste on the sample strip: the system clipboard, or, while
-    // the host asks for it (the INFO byte PrivateClipboard), one colour kept
-    // in the dialog.
+    // the private store is asked for, one colour kept in the dialog.
     void ImgSampleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void ImgSampleDblClick();
     // The keyboard on the focused strip: Ctrl+C copies the hexadecimal code
@@ -140,7 +140,11 @@ public:
     void PasteColor();
     // Opens the code entry over the sample strip with the colour's code.
     void pmColorCodeClick();
-    static bool PrivateStoreMode();
+    // Whether copies stay in the dialog: the source's answer, asked at each
+    // copy, paste and right click, since whoever decides (the host, through
+    // its INFO byte) may change its mind at any time. No source: never.
+    void SetPrivateStoreSource(std::function<bool()> source) { FPrivateStoreSource = std::move(source); }
+    bool PrivateStoreMode() const { return FPrivateStoreSource && FPrivateStoreSource(); }
     // The popup menu the next right click on the strip opens.
     QMenu *SamplePopupMenu() const { return FSamplePopup; }
     Qt::KeyboardModifiers SampleShift() const { return FSampleShift; }
@@ -253,6 +257,7 @@ private:
     Qt::MouseButtons FSampleButtons;
     ColorValue FStoredColor = 0;
     QMenu *FSamplePopup = nullptr;
+    std::function<bool()> FPrivateStoreSource;
 };
 
 // The n-th field, counted from 1, of text split at every delimiter; empty

@@ -5,7 +5,6 @@
 #include "colour/colorcodeentry.h"
 #include "colour/qcolorvalue.h"
 #include "lang/langtexts.h"
-#include "host/sharedlink.h"
 #include "style/stylereader.h"
 
 #include <QAction>
@@ -143,11 +142,6 @@ void TFormColorSet::PopupSampleMenu(QPoint global)
     if (QWindow *menu = FSamplePopup->windowHandle())
         menu->setTransientParent(ImgSample->window()->windowHandle());
     FSamplePopup->popup(global);
-}
-
-bool TFormColorSet::PrivateStoreMode()
-{
-    return SharedPrivateClipboard();
 }
 
 // The right button's press comes before the toolkit's request for the context

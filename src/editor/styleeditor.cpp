@@ -216,6 +216,7 @@ void TFormStyleEditor::resizeEvent(QResizeEvent *event)
 void TFormStyleEditor::FormCreate()
 {
     SetClientHeight(height());
+    SetCaption(QString());
     LoadTexts();
     ColorList.clear();
     FontList.clear();
@@ -287,6 +288,7 @@ void TFormStyleEditor::FormCreate()
 
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
+    FColorSet->SetPrivateStoreSource(SharedPrivateClipboard);
     FColorSet->SetColorList(&ColorList);
     FColorSet->FillDefinedColors();
     ConnectEvents();
@@ -509,7 +511,7 @@ void TFormStyleEditor::LoadTexts()
 {
     // Qt's fonts draw every script from Unicode text, so the language's
     // character set (LangCharset) needs no counterpart in the window font.
-    SetCaption(QString());
+    // The caption names the file or the host's document, so FormCreate sets it.
     SetHint(ImageLogo, LangText(Txt::HelpHint));
     PageControl1->setTabText(0, LangText(Txt::ColorTab));
     for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox4})
@@ -568,6 +570,11 @@ void TFormStyleEditor::LoadTexts()
     FFontView.Second = LangText(Txt::SampleActive) + u' ';
     FFontView.Third = LangText(Txt::SampleText);
 
+    // Run again, the lists keep the entry they show (none where the record's
+    // value is no entry); the first run leaves it to the page's fill.
+    const bool refill = psAlign->count() > 0;
+    const int align = psAlign->currentIndex();
+    const int charset = coCharset->currentIndex();
     psAlign->clear();
     psAlign->addItem(LangText(Txt::AlignLeft));
     psAlign->addItem(LangText(Txt::AlignCenter));
@@ -601,8 +608,13 @@ void TFormStyleEditor::LoadTexts()
         {162, Txt::CharsetTurkish},
         {163, Txt::CharsetVietnamese},
     };
+    coCharset->clear();
     for (const Charset &c : charsets)
         coCharset->addItem(QStringLiteral("%1=%2").arg(c.number).arg(LangText(c.name)));
+    if (refill) {
+        psAlign->setCurrentIndex(align);
+        coCharset->setCurrentIndex(charset);
+    }
 
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();

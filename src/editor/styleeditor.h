@@ -127,6 +127,9 @@ public:
 
     // Controls, named as their object names. Event filters already run
     // while the window is built, so every pointer starts as null.
+    // Panel1: the right-hand strip: the logo at the top; btnDelete, btnNewStyle, btnOk, btnCancel at the bottom.
+    // Panel2: the rest of the window, holding PageControl1.
+    // PageControl1: the three pages, TabSheetColor "Színek", TabSheetFont "Betűtípusok", TabSheetPar "Bekezdések".
     QWidget *Panel1 = nullptr, *Panel2 = nullptr;
     TmImage *ImageLogo = nullptr;
     QToolButton *btnDelete = nullptr, *btnNewStyle = nullptr, *btnOk = nullptr, *btnCancel = nullptr;
@@ -134,12 +137,37 @@ public:
     QWidget *TabSheetColor = nullptr, *TabSheetFont = nullptr, *TabSheetPar = nullptr;
     QPlainTextEdit *Memo = nullptr;
 
+    // Colour page.
+    // GroupBox1: colour page: the "Stílus" group (csID, csSName).
+    // Label16: colour page: "Azonosító:" (the style's number, csID).
+    // Label17: colour page: "Név:" (the style's name, csSName).
+    // Shape12: colour page: the shadow behind csID.
     QGroupBox *GroupBox1 = nullptr, *gbColor = nullptr;
     QLabel *Label16 = nullptr, *Label17 = nullptr;
     TIntEdit *csID = nullptr;
     QLineEdit *csSName = nullptr;
     TmShape *Shape12 = nullptr, *shcSName = nullptr;
 
+    // Font page.
+    // GroupBox5: font page: the "Stílus" group (fsID, fsSName).
+    // gbFont1: font page: the "Betűkészlet" group: face, code page, size, the colour slots, the styles, the
+    //   shadow's offset, the borrowed colour panel and the sample (ImgSample); it grows with the sample.
+    // Label11: font page: "Azonosító:" (the style's number, fsID).
+    // Label12: font page: "Név:" (the style's name, fsSName).
+    // Label14: font page: "Név:" (the font face, fsName).
+    // Label19: font page: "Kódlap:" (the character set, coCharset).
+    // Label15: font page: "Méret:" (the size in points, fsSize).
+    // Label18: font page: "Eltolás (X,Y) :" (the shadow's offset, ieOffX and ieOffY).
+    // Shape8: font page: the shadow behind fsID.
+    // rbFontCol1: font page: "Normál", the slot of the text's colour (the radio buttons choose the slot
+    //   that the colour panel works on).
+    // rbFontCol2: font page: "Aktív", the slot of the active text's colour.
+    // rbFontCol3: font page: "Árnyék", the slot of the shadow's colour.
+    // rbFontCol4: font page: "Háttér", the slot of the background colour.
+    // ImgCol1: font page: the swatch of the text's colour, right of rbFontCol1's row.
+    // ImgCol2: font page: the swatch of the active text's colour, right of rbFontCol2's row.
+    // ImgCol3: font page: the swatch of the shadow's colour, right of rbFontCol3's row.
+    // ImgCol4: font page: the swatch of the background colour, right of rbFontCol4's row.
     QGroupBox *GroupBox5 = nullptr, *gbFont1 = nullptr;
     QLabel *Label11 = nullptr, *Label12 = nullptr, *Label14 = nullptr, *Label19 = nullptr, *Label15 = nullptr,
            *Label18 = nullptr;
@@ -153,6 +181,31 @@ public:
               *cbAItalic = nullptr, *cbAUnderline = nullptr;
     TmImage *ImgCol1 = nullptr, *ImgCol2 = nullptr, *ImgCol3 = nullptr, *ImgCol4 = nullptr, *ImgSample = nullptr;
 
+    // Paragraph page.
+    // GroupBox4: paragraph page: the "Stílus" group (psID, pssName).
+    // gbPar1: paragraph page: the "Távolság" group (space before and after).
+    // gbPar2: paragraph page: the "Margó" group (left and right margin).
+    // gbPar3: paragraph page: the untitled group of line gap, character gap, indent, alignment, font and tabs.
+    // Label1: paragraph page: "Azonosító:" (the style's number, psID).
+    // Label2: paragraph page: "Név:" (the style's name, pssName).
+    // Label3: paragraph page: "Igazítás:" (alignment, psAlign).
+    // Label4: paragraph page: "Előtte:" (space before, psSpBefore).
+    // Label5: paragraph page: "Utána:" (space after, psSpAfter).
+    // Label6: paragraph page: "Bal:" (left margin, psMargLeft).
+    // Label7: paragraph page: "Jobb:" (right margin, psMargRight).
+    // Label8: paragraph page: "Behúzás:" (first-line indent, psFirstLeft).
+    // Label9: paragraph page: "Extra sortáv:" (extra line gap, psLineGap).
+    // Label10: paragraph page: "Karaktertáv:" (character gap, psCharGap, shown but not editable).
+    // Label13: paragraph page: "Betűkészlet:" (the paragraph's font style, coFontSName).
+    // Label20: paragraph page: "Tabulátorok:" (tab stops, psTabs).
+    // Shape1: paragraph page: the shadow behind psID.
+    // Shape2: paragraph page: the shadow behind psSpBefore.
+    // Shape3: paragraph page: the shadow behind psSpAfter.
+    // Shape4: paragraph page: the shadow behind psMargLeft.
+    // Shape5: paragraph page: the shadow behind psMargRight.
+    // Shape6: paragraph page: the shadow behind psLineGap.
+    // Shape7: paragraph page: the shadow behind psFirstLeft, with a hint of its own.
+    // Shape9: paragraph page: the shadow behind psCharGap.
     QGroupBox *GroupBox4 = nullptr, *gbPar1 = nullptr, *gbPar2 = nullptr, *gbPar3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,

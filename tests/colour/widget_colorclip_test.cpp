@@ -475,7 +475,8 @@ TEST_F(ColorClip, rightClick_opensClipboardMenu)
     dlg.PopupColor2->hide();
 }
 
-// Private-store mode, switched by the host through a real INFO area.
+// Private-store mode, switched by the host through a real INFO area that
+// the panel reads through the source the editor gives it.
 class ColorClipPrivate : public ColorClip
 {
 protected:
@@ -488,6 +489,8 @@ protected:
         ASSERT_TRUE(FillHostInfo(areas.View(SharedArea::Info), QStringLiteral("Book"), true, &error));
         OpenSharedLink(QStringLiteral("77"));
         ASSERT_TRUE(SharedAreaOpen(SharedArea::Info));
+        // As the editor window sets it.
+        dlg.SetPrivateStoreSource(SharedPrivateClipboard);
     }
     void TearDown() override
     {
@@ -503,7 +506,7 @@ protected:
 
 TEST_F(ColorClipPrivate, everyCopyStoresEveryPasteRestoresClipboardUntouched)
 {
-    EXPECT_TRUE(TFormColorSet::PrivateStoreMode());
+    EXPECT_TRUE(dlg.PrivateStoreMode());
     // Nothing stored yet: black.
     dlg.SetColorValue(RGB(1, 2, 3));
     dlg.PasteColor();
@@ -549,7 +552,7 @@ TEST_F(ColorClipPrivate, modeReadAtEachUse)
     EXPECT_EQ(Clip()->text(), QStringLiteral("sentinel"));
 
     SetPrivate(false);
-    EXPECT_FALSE(TFormColorSet::PrivateStoreMode());
+    EXPECT_FALSE(dlg.PrivateStoreMode());
     QTest::mousePress(dlg.ImgSample, Qt::LeftButton, {}, {5, 5});
     QTest::mouseRelease(dlg.ImgSample, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(dlg.SamplePopupMenu(), dlg.PopupColor2);
@@ -569,9 +572,23 @@ TEST_F(ColorClipPrivate, modeReadAtEachUse)
 
     // Without a link the mode is off.
     CloseSharedLink();
-    EXPECT_FALSE(TFormColorSet::PrivateStoreMode());
+    EXPECT_FALSE(dlg.PrivateStoreMode());
     dlg.CopyColor(TCopyKind::Hex);
     EXPECT_EQ(Clip()->text(), QStringLiteral("$70707"));
+}
+
+// A panel nobody gave a source keeps to the clipboard, whatever INFO says.
+TEST_F(ColorClipPrivate, noSource_clipboardWhateverTheHostAsks)
+{
+    dlg.SetPrivateStoreSource({});
+    EXPECT_FALSE(dlg.PrivateStoreMode());
+    dlg.SetColorValue(RGB(255, 128, 0));
+    dlg.CopyColor(TCopyKind::Hex);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("$80FF"));
+    EXPECT_EQ(dlg.StoredColor(), 0);
+    RightClick();
+    EXPECT_EQ(dlg.SamplePopupMenu(), dlg.PopupColor2);
+    dlg.PopupColor2->hide();
 }
 
 TEST_F(ColorClipPrivate, rightClick_opensPrivateStoreMenu)

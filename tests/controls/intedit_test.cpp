@@ -10,8 +10,10 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -482,13 +484,44 @@ TEST_F(IntEditTest, minEditHeight_fromFontMetrics_andHeightRaisedToIt)
     EXPECT_GE(edit->height(), edit->MinEditHeight());
 }
 
+// Deleted while it has the focus and its up half is held (the mouse on it,
+// the repeat timer running), with a spin button elsewhere that hands the
+// focus to it: the spin button, its halves and the timer go with it, the
+// other spin button forgets it, and the window goes on without it.
 TEST_F(IntEditTest, destroyingEdit_withSpinButtonInside_isClean)
 {
     auto *second = new TIntEdit(window.get());
     second->setGeometry(100, 10, 40, 23);
+    second->SetMaxValue(100);
     second->show();
+    TmSpinBtn lone(window.get());
+    lone.SetBounds(150, 10, 15, 23);
+    lone.SetFocusControl(second);
+    lone.show();
+    const QPointer<TmSpinBtn> spin = second->SpinButton();
+    const QPointer<TmTimerSBtn> up = spin->UpHalf();
+    QTest::mousePress(up, Qt::LeftButton);
+    ASSERT_TRUE(second->hasFocus());
+    ASSERT_EQ(second->Value(), 0);
+    const QPointer<QTimer> repeat = up->findChild<QTimer *>(QStringLiteral("RepeatTimer"));
+    ASSERT_TRUE(repeat && repeat->isActive());
+
     delete second;
-    SUCCEED();
+
+    EXPECT_TRUE(spin.isNull());
+    EXPECT_TRUE(up.isNull());
+    EXPECT_TRUE(repeat.isNull());
+    EXPECT_EQ(lone.FocusControl(), nullptr);
+    EXPECT_EQ(window->findChildren<TmSpinBtn *>(), (QList<TmSpinBtn *>{edit->SpinButton(), &lone}));
+    // The release of the held button and a press on the other spin button
+    // find nothing of it; the first edit still steps.
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(105, 15));
+    QTest::mousePress(lone.UpHalf(), Qt::LeftButton);
+    QTest::mouseRelease(lone.UpHalf(), Qt::LeftButton);
+    SetLimits(0, 10);
+    QTest::mouseClick(edit->SpinButton()->UpHalf(), Qt::LeftButton);
+    EXPECT_EQ(edit->Value(), 1);
+    EXPECT_TRUE(edit->hasFocus());
 }
 
 }  // namespace

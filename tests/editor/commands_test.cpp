@@ -28,12 +28,11 @@ TEST_F(CommandsTest, deleteMiddle_answerDecides)
     const struct {
         int answer;
         QStringList after;
-        bool asked;
     } cases[] = {
-        {IDYES, {"A", "C"}, true},
-        {IDNO, {"A", "-", "C"}, true},
-        {IDCANCEL, {"A", "B", "C"}, true},
-        {0, {"A", "B", "C"}, true},   // anything else cancels too
+        {IDYES, {"A", "C"}},
+        {IDNO, {"A", "-", "C"}},
+        {IDCANCEL, {"A", "B", "C"}},
+        {0, {"A", "B", "C"}},   // anything else cancels too
     };
     for (const auto &c : cases) {
         TFormStyleEditor &w = OpenOn(0);
