@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -115,6 +116,10 @@ void TFormColorSet::BuildControls()
             [this](Qt::MouseButton b, Qt::MouseButtons s, Qt::KeyboardModifiers, int x, int y) { mColorMouseDown(b, s, x, y); });
     connect(mColor, &TmColor::MouseMove, this,
             [this](Qt::MouseButtons s, Qt::KeyboardModifiers, int x, int y) { mColorMouseMove(s, x, y); });
+    connect(mColor, &TmColor::MouseUp, this, [this](Qt::MouseButton b, Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+        if (b == Qt::LeftButton)
+            emit OnGestureEnd(TColorGesture::FieldDrag);
+    });
 
     ImgSample = new TmImage(PanelColorSet);
     ImgSample->setObjectName(QStringLiteral("ImgSample"));
@@ -193,6 +198,8 @@ void TFormColorSet::BuildControls()
         track->setTickInterval(26);
         track->setFocusPolicy(Qt::ClickFocus);
         connect(track, &QSlider::valueChanged, this, &TFormColorSet::tbValueChange);
+        // Its press and release bound a gesture (eventFilter).
+        track->installEventFilter(this);
 
         shadow->lower();
         FShadows[size_t(row)] = shadow;
@@ -500,6 +507,14 @@ bool TFormColorSet::eventFilter(QObject *watched, QEvent *event)
         return ImgSampleKey(static_cast<QKeyEvent *>(event));
     if (watched == ImgPicker && event->type() == QEvent::KeyPress)
         return PickKey(static_cast<QKeyEvent *>(event));
+    if (std::find(FTrackBars.begin(), FTrackBars.end(), watched) != FTrackBars.end()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonPress)
+            emit OnGestureBegin(TColorGesture::TrackDrag);
+        else
+            emit OnGestureEnd(TColorGesture::TrackDrag);
+    }
     // Of the shapes only the base colours are watched.
     if (auto *shape = qobject_cast<TmShape *>(watched)) {
         if (event->type() == QEvent::FocusIn)
@@ -556,8 +571,10 @@ void TFormColorSet::BaseColorClick(TmShape *Sender)
     SyncFromColor();
 }
 
-void TFormColorSet::mColorMouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)
+void TFormColorSet::mColorMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y)
 {
+    if (Button == Qt::LeftButton)
+        emit OnGestureBegin(TColorGesture::FieldDrag);
     mColorMouseMove(Shift, X, Y);
 }
 

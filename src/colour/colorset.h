@@ -42,6 +42,11 @@ class TPortalColorPicker;
 // Web: "#RRGGBB" of the colour shown, in web order.
 enum class TCopyKind : int { Decimal = 0, Hex = 1, Picture = 2, Web = 3 };
 
+// The panel's gestures that change the colour many times on the way: a drag
+// on the colour field, a press on a track bar (a drag or a held page step),
+// a pick with the pipette.
+enum class TColorGesture : int { FieldDrag, TrackDrag, Pick };
+
 class TFormColorSet : public QDialog
 {
     Q_OBJECT
@@ -191,6 +196,9 @@ public:
 signals:
     // The colour after each change.
     void OnColorChange(sorvak::ColorValue Colour);
+    // A gesture begins (before its first change) and ends (after its last).
+    void OnGestureBegin(sorvak::TColorGesture Gesture);
+    void OnGestureEnd(sorvak::TColorGesture Gesture);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

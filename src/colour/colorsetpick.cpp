@@ -71,6 +71,7 @@ void TFormColorSet::BeginPick()
     FPickMode = TPickMode::Drag;
     // Escape ends a pick however it was started.
     ImgPicker->grabKeyboard();
+    emit OnGestureBegin(TColorGesture::Pick);
 }
 
 void TFormColorSet::FollowPointer()
@@ -101,6 +102,7 @@ void TFormColorSet::FinishPick(bool Revert)
     else if (FPickRead)
         FColor = FPickColor;
     SyncFromColor();
+    emit OnGestureEnd(TColorGesture::Pick);
 }
 
 // The press grabs the mouse for ImgPicker (the toolkit keeps sending it every

@@ -157,6 +157,7 @@ void TmTimerSBtn::mouseReleaseEvent(QMouseEvent *event)
         FRepeatTimer->stop();
     if (clicked)
         Click();
+    emit OnMouseUp(this, event->button());
 }
 
 void TmTimerSBtn::hideEvent(QHideEvent *event)

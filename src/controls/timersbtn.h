@@ -53,6 +53,9 @@ signals:
     void OnClick(sorvak::TmTimerSBtn *sender);
     // Any button's press, after the half has gone down for the left one.
     void OnMouseDown(sorvak::TmTimerSBtn *sender, Qt::MouseButton button);
+    // Any button's release, after the click it makes: what a press began
+    // (a click, or its repeats) ends here.
+    void OnMouseUp(sorvak::TmTimerSBtn *sender, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,11 +2,11 @@
 // TPageList: the style list of one page of the editor, whatever its record
 // type, with the operations the page commands need: which numbers are
 // defined, whether a record is current, and making and deleting records.
+#include "editor/styledocument.h"
 #include "style/stylerecords.h"
 
 #include <QChar>
 #include <QString>
-#include <memory>
 
 namespace sorvak {
 
@@ -26,38 +26,37 @@ public:
     virtual int DeleteAt(int n, bool shift) = 0;
 };
 
-// The list of Rec records and the window's pointer to the current one.
+// The list of Rec records in the document, and the window's pointer to the
+// current one. New and delete are steps of the document's history.
 template <class Rec>
 class TPageListOf final : public TPageList
 {
 public:
-    TPageListOf(StyleList<Rec> &list, Rec *&current, void (*init)(Rec &))
-        : FList(list), FCurrent(current), FInit(init)
+    TPageListOf(TStyleDocument &document, Rec *&current)
+        : FDocument(document), FCurrent(current)
     {
     }
 
-    int Count() const override { return FList.count(); }
-    bool Defined(int n) const override { return FList.at(n) != nullptr; }
+    int Count() const override { return List().count(); }
+    bool Defined(int n) const override { return List().at(n) != nullptr; }
     bool HasCurrent() const override { return FCurrent != nullptr; }
     void NewAt(int n) override
     {
-        auto rec = std::make_unique<Rec>();
-        FInit(*rec);
-        FCurrent = FList.place(n, std::move(rec));
+        FDocument.NewStyle(TPageOf<Rec>::Page, n);
+        FCurrent = List().at(n);
     }
     int DeleteAt(int n, bool shift) override
     {
         FCurrent = nullptr;
-        FList.clearAt(n);
-        if (shift || n == FList.count() - 1)
-            FList.removeAt(n);
-        return FList.count();
+        FDocument.DeleteStyle(TPageOf<Rec>::Page, n, shift);
+        return List().count();
     }
 
 private:
-    StyleList<Rec> &FList;
+    StyleList<Rec> &List() const { return FDocument.List<Rec>(); }
+
+    TStyleDocument &FDocument;
     Rec *&FCurrent;
-    void (*FInit)(Rec &);
 };
 
 // The hint of a page's number box: the defined numbers, each after the

@@ -10,6 +10,7 @@
 #include "dialogs/msgboxflags.h"
 #include "dialogs/msgdialog.h"
 #include "controls/contrast.h"
+#include "editor/editgestures.h"
 #include "editor/editorpictures.h"
 #include "editor/formbuilder.h"
 #include "editor/glyphbutton.h"
@@ -171,6 +172,7 @@ void TFormStyleEditor::BuildWindow()
     BuildParPage();
     psTabs->installEventFilter(this);
     ImgSample->installEventFilter(this);
+    BuildUndo();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -218,9 +220,7 @@ void TFormStyleEditor::FormCreate()
     SetClientHeight(height());
     SetCaption(QString());
     LoadTexts();
-    ColorList.clear();
-    FontList.clear();
-    ParList.clear();
+    FDocument.Clear();
     // The host's lines, or the file's text.
     QStringList lines;
     QString text;
@@ -272,6 +272,8 @@ void TFormStyleEditor::FormCreate()
         ParseStyles(lines);
     else
         ParseStyles(text);
+    // What was read is where the history starts.
+    FDocument.Reset();
 
     CurColor = nullptr;
     CurFont = nullptr;
@@ -289,7 +291,7 @@ void TFormStyleEditor::FormCreate()
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
     FColorSet->SetPrivateStoreSource(SharedPrivateClipboard);
-    FColorSet->SetColorList(&ColorList);
+    FColorSet->SetColorList(&ColorList());
     FColorSet->FillDefinedColors();
     ConnectEvents();
     NameControls(this);
@@ -362,7 +364,8 @@ void TFormStyleEditor::ParseStyles(QStringView text)
 {
     try {
         TSectionLines sections;
-        ReadStyleText(text, &ColorList, &FontList, &ParList, &sections);
+        StyleLists &lists = FDocument.Lists();
+        ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList, &sections);
         if (FFile && HostWindow == 0)
             FFile->NoteContent(sections);
     } catch (const ConversionError &e) {
@@ -469,9 +472,7 @@ void TFormStyleEditor::FormDestroy()
     CurColor = nullptr;
     CurFont = nullptr;
     CurPar = nullptr;
-    ColorList.clear();
-    FontList.clear();
-    ParList.clear();
+    FDocument.Clear();
 }
 
 bool TFormStyleEditor::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,8 @@
 // from a style file (file mode) or from the host's shared text area (host
 // mode, "/P=" non-zero), shows the colour, font and paragraph styles on three
 // pages, and on OK writes them back. Every change in a page control goes into
-// the current record at once; StoreChanges is off while a page is filled.
+// the current record at once, and from there into the document's history as
+// one step; StoreChanges is off while a page is filled.
 #include "colour/colorset.h"
 #include "controls/ownerdrawcombo.h"
 #include "editor/editorstart.h"
@@ -11,6 +12,7 @@
 #include "editor/fontview.h"
 #include "editor/pagelist.h"
 #include "editor/samplelayout.h"
+#include "editor/styledocument.h"
 #include "style/stylerecords.h"
 
 #include <QWidget>
@@ -20,11 +22,13 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
@@ -33,6 +37,7 @@ class QWindow;
 
 namespace sorvak {
 
+class TEditGestures;
 class TIntEdit;
 
 class TFormStyleEditor : public QWidget
@@ -66,6 +71,10 @@ public:
     void btnDeleteClick();
     void btnOkClick();
     void btnCancelClick();
+    // Undo and redo of the document's last step, shown on its page and
+    // style number first.
+    void UndoClick();
+    void RedoClick();
 
     // Colour page.
     void csIDChange();
@@ -94,10 +103,14 @@ public:
     void psIDChange();
     void ParChange();
 
-    // The style lists; they own their records.
-    TColorList ColorList;
-    TFontList FontList;
-    TParList ParList;
+    // The style lists, held by the document; they own their records.
+    const TColorList &ColorList() const { return FDocument.Lists().ColorList; }
+    const TFontList &FontList() const { return FDocument.Lists().FontList; }
+    const TParList &ParList() const { return FDocument.Lists().ParList; }
+    // The lists and the history of their changes.
+    TStyleDocument &Document() { return FDocument; }
+    // What tells the document where the user's gestures begin and end.
+    TEditGestures *Gestures() const { return FGestures.get(); }
 
     TColorRec *CurColor = nullptr;
     TFontRec *CurFont = nullptr;
@@ -136,6 +149,10 @@ public:
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheetColor = nullptr, *TabSheetFont = nullptr, *TabSheetPar = nullptr;
     QPlainTextEdit *Memo = nullptr;
+    // The menu of a right click on a page, with undo and redo; the two are
+    // the window's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y too.
+    QMenu *PagePopup = nullptr;
+    QAction *pmUndo = nullptr, *pmRedo = nullptr;
 
     // Colour page.
     // GroupBox1: colour page: the "Stílus" group (csID, csSName).
@@ -233,6 +250,15 @@ private:
     void BuildParPage();
     void BuildPageTable();
     void ConnectEvents();
+    void BuildUndo();
+    void ConnectUndo();
+    // The entries' texts after what they would undo and redo, and the
+    // number of open changes in the hints of OK and Cancel.
+    void UpdateUndoTexts();
+    // The document's step after a control changed the shown record.
+    void CommitEdits();
+    void ShowChangePlace(TStylePage page, int n);
+    void ChangeReplayed(TStylePage page, int n);
     void EnterColorPage();
     void EnterFontPage();
     void EnterParPage();
@@ -312,6 +338,8 @@ private:
     bool FSamplePending = false;
 
     TEditorStart FStart;
+    TStyleDocument FDocument;
+    std::unique_ptr<TEditGestures> FGestures;
     TFontView FFontView;
     TSampleLayout FSampleLayout;
     std::unique_ptr<TFormColorSet> FColorSet;

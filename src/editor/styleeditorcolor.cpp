@@ -54,7 +54,7 @@ void TFormStyleEditor::csIDChange()
     // Filling the page from the record is no change of the user's.
     const QScopedValueRollback fill(StoreChanges, false);
     ColorValue c = 0;
-    CurColor = ColorList.at(csID->Value());
+    CurColor = ColorList().at(csID->Value());
     if (CurColor) {
         csSName->setText(CurColor->SName);
         c = CurColor->Color;

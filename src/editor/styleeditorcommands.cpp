@@ -31,15 +31,15 @@ namespace sorvak {
 void TFormStyleEditor::BuildPageTable()
 {
     FPages[0] = {TabSheetColor, csID, csSName, u'C', 0, 2000,
-                 std::make_unique<TPageListOf<TColorRec>>(ColorList, CurColor, InitColorRec),
+                 std::make_unique<TPageListOf<TColorRec>>(FDocument, CurColor),
                  &TFormStyleEditor::EnterColorPage, &TFormStyleEditor::csIDChange,
                  &TFormStyleEditor::AdjustColorLayout, &TFormStyleEditor::csColorChange, {gbColor}};
     FPages[1] = {TabSheetFont, fsID, fsSName, u'F', 1, 2010,
-                 std::make_unique<TPageListOf<TFontRec>>(FontList, CurFont, InitFontRec),
+                 std::make_unique<TPageListOf<TFontRec>>(FDocument, CurFont),
                  &TFormStyleEditor::EnterFontPage, &TFormStyleEditor::fsIDChange,
                  &TFormStyleEditor::AdjustFontLayout, &TFormStyleEditor::fsColorChange, {gbFont1}};
     FPages[2] = {TabSheetPar, psID, pssName, u'P', 1, 2020,
-                 std::make_unique<TPageListOf<TParStyle>>(ParList, CurPar, InitParStyle),
+                 std::make_unique<TPageListOf<TParStyle>>(FDocument, CurPar),
                  &TFormStyleEditor::EnterParPage, &TFormStyleEditor::psIDChange,
                  &TFormStyleEditor::AdjustParLayout, nullptr, {gbPar1, gbPar2, gbPar3}};
 }
@@ -86,6 +86,23 @@ void TFormStyleEditor::ConnectEvents()
     connect(coFontSName, &QComboBox::activated, this, &TFormStyleEditor::ParChange);
     // The colour dialog goes with FormClose, and its connection with it.
     connect(FColorSet.get(), &TFormColorSet::OnColorChange, this, &TFormStyleEditor::ColorSetChange);
+
+    // After each handler above, what it wrote into the record is one step
+    // of the document's history; the handlers stay as they are.
+    const auto commit = [this] { CommitEdits(); };
+    for (QLineEdit *edit : {csSName, fsSName, static_cast<QLineEdit *>(fsSize), static_cast<QLineEdit *>(ieOffX),
+                            static_cast<QLineEdit *>(ieOffY), pssName, static_cast<QLineEdit *>(psSpBefore),
+                            static_cast<QLineEdit *>(psSpAfter), static_cast<QLineEdit *>(psMargLeft),
+                            static_cast<QLineEdit *>(psMargRight), static_cast<QLineEdit *>(psFirstLeft),
+                            static_cast<QLineEdit *>(psLineGap), static_cast<QLineEdit *>(psCharGap), psTabs})
+        connect(edit, &QLineEdit::textChanged, this, commit);
+    connect(fsName, &QComboBox::editTextChanged, this, commit);
+    for (QComboBox *list : {static_cast<QComboBox *>(coCharset), psAlign, coFontSName})
+        connect(list, &QComboBox::activated, this, commit);
+    for (QCheckBox *box : {cbBold, cbItalic, cbUnderline, cbABold, cbAItalic, cbAUnderline})
+        connect(box, &QCheckBox::clicked, this, commit);
+    connect(FColorSet.get(), &TFormColorSet::OnColorChange, this, commit);
+    ConnectUndo();
 }
 
 void TFormStyleEditor::PageControl1Change()
@@ -164,7 +181,7 @@ void TFormStyleEditor::btnDeleteClick()
 void TFormStyleEditor::btnOkClick()
 {
     QStringList lines;
-    WriteStyles(lines, &ColorList, &FontList, &ParList);
+    WriteStyles(lines, &ColorList(), &FontList(), &ParList());
     const bool toHost = HostWindow != 0 && SharedAreaOpen(SharedArea::Str);
     QString error;
     if (toHost) {

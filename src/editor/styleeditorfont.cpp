@@ -176,7 +176,7 @@ void TFormStyleEditor::fsIDChange()
 
 void TFormStyleEditor::FillFontPage()
 {
-    CurFont = FontList.at(fsID->Value());
+    CurFont = FontList().at(fsID->Value());
     if (CurFont) {
         fsSName->setText(CurFont->SName);
         const int found = fsName->findText(CurFont->Name, Qt::MatchFixedString);
@@ -349,7 +349,7 @@ void TFormStyleEditor::ShowFontColor(int Index, ColorValue Colour)
     QImage bitmap = image->Picture();
     if (bitmap.size() != image->size())
         bitmap = QImage(image->size(), QImage::Format_RGB32);
-    PaintColorSlot(bitmap, Colour, &ColorList);
+    PaintColorSlot(bitmap, Colour, &ColorList());
     image->SetPicture(bitmap);
     PaintSample();
 }
@@ -361,7 +361,7 @@ void TFormStyleEditor::PaintSample()
         return;
     }
     FSamplePending = false;
-    ImgSample->SetPicture(PaintFontSample(FFontView, ImgSample->size(), &ColorList, FSampleLayout));
+    ImgSample->SetPicture(PaintFontSample(FFontView, ImgSample->size(), &ColorList(), FSampleLayout));
 }
 
 void TFormStyleEditor::AdjustFontLayout()

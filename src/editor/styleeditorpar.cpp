@@ -106,8 +106,8 @@ void TFormStyleEditor::EnterParPage()
         const QSignalBlocker blocker(coFontSName);
         coFontSName->setUpdatesEnabled(false);
         coFontSName->clear();
-        for (int i = 0; i < FontList.count(); ++i) {
-            const TFontRec *font = FontList.at(i);
+        for (int i = 0; i < FontList().count(); ++i) {
+            const TFontRec *font = FontList().at(i);
             coFontSName->addItem(QStringLiteral("F%1: %2").arg(i).arg(font ? font->SName : QStringLiteral("-----")));
         }
         const int found = coFontSName->findText(chosen, Qt::MatchFixedString);
@@ -122,7 +122,7 @@ void TFormStyleEditor::psIDChange()
 {
     // Filling the page from the record is no change of the user's.
     const QScopedValueRollback fill(StoreChanges, false);
-    CurPar = ParList.at(psID->Value());
+    CurPar = ParList().at(psID->Value());
     {
         // The boxes are filled from the record, which is no change of the user's.
         const QSignalBlocker alignBlocker(psAlign);

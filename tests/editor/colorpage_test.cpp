@@ -43,7 +43,7 @@ TEST_F(ColorPageTest, selectByNumber_definedAndGapStates)
         EXPECT_EQ(dlg->GetColorValue(), c.colour) << c.n;
     }
     // Selecting the gap left colour style 2 as it was.
-    EXPECT_EQ(w.ColorList.at(2)->Color, 0xFF00);
+    EXPECT_EQ(w.ColorList().at(2)->Color, 0xFF00);
 }
 
 TEST_F(ColorPageTest, typingName_storedPerKeystroke_hintUnchanged)
@@ -53,9 +53,9 @@ TEST_F(ColorPageTest, typingName_storedPerKeystroke_hintUnchanged)
     w.csSName->setFocus();
     w.csSName->selectAll();
     QTest::keyClicks(w.csSName, QStringLiteral("Piros"));
-    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("Piros"));
+    EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("Piros"));
     QTest::keyClick(w.csSName, Qt::Key_Backspace);
-    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("Piro"));
+    EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("Piro"));
     EXPECT_EQ(w.csID->toolTip(), hint);
 }
 
@@ -86,11 +86,11 @@ TEST_F(ColorPageTest, colourFromDialog_storedIntoColourStyle)
     TFormStyleEditor &w = OpenSample();
     w.csID->SetValue(1);
     w.ColorSet()->SetColorValue(0x123456);
-    EXPECT_EQ(w.ColorList.at(1)->Color, 0x123456);
+    EXPECT_EQ(w.ColorList().at(1)->Color, 0x123456);
     EXPECT_TRUE(w.FromDialog);
     // Moving the green track bar, as a user does.
     w.ColorSet()->tbGLVal->setValue(200);
-    EXPECT_EQ(w.ColorList.at(1)->Color, 0x12C856);
+    EXPECT_EQ(w.ColorList().at(1)->Color, 0x12C856);
 }
 
 TEST_F(ColorPageTest, colourChosenOnFontPage_neverChangesColourStyle)
@@ -99,8 +99,8 @@ TEST_F(ColorPageTest, colourChosenOnFontPage_neverChangesColourStyle)
     ShowPage(1);
     w.ColorSet()->SetColorValue(0x00AA00);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NE(w.ColorList.at(i)->Color, 0x00AA00);
-    EXPECT_EQ(w.FontList.at(0)->Color, 0x00AA00);
+        EXPECT_NE(w.ColorList().at(i)->Color, 0x00AA00);
+    EXPECT_EQ(w.FontList().at(0)->Color, 0x00AA00);
 }
 
 TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)

@@ -17,8 +17,8 @@ protected:
     QStringList ColourNames() const
     {
         QStringList names;
-        for (int i = 0; i < editor->ColorList.count(); ++i)
-            names << (editor->ColorList.at(i) ? editor->ColorList.at(i)->SName : QStringLiteral("-"));
+        for (int i = 0; i < editor->ColorList().count(); ++i)
+            names << (editor->ColorList().at(i) ? editor->ColorList().at(i)->SName : QStringLiteral("-"));
         return names;
     }
 };
@@ -110,7 +110,7 @@ TEST_F(CommandsTest, deleteOnlyColourStyle_listEmptyBoxStaysZero)
     TFormStyleEditor &w = OpenOn(0, QStringLiteral("[C0]\r\nSNAME=A\r\n"));
     EXPECT_TRUE(w.btnDelete->isEnabled());
     QTest::mouseClick(w.btnDelete, Qt::LeftButton);
-    EXPECT_EQ(w.ColorList.count(), 0);
+    EXPECT_EQ(w.ColorList().count(), 0);
     EXPECT_EQ(w.csID->Value(), 0);
     EXPECT_TRUE(w.Memo->isVisible());
     EXPECT_TRUE(w.btnNewStyle->isEnabled());
@@ -137,7 +137,7 @@ TEST_F(CommandsTest, newStyleAt5InListOf2_gapsAndHint_focusToName)
     EXPECT_TRUE(w.btnNewStyle->isEnabled());
     QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
     EXPECT_EQ(ColourNames(), (QStringList{"A", "B", "-", "-", "-", ""}));
-    EXPECT_EQ(w.CurColor, w.ColorList.at(5));
+    EXPECT_EQ(w.CurColor, w.ColorList().at(5));
     EXPECT_FALSE(w.Memo->isVisible());
     EXPECT_FALSE(w.btnNewStyle->isEnabled());
     EXPECT_TRUE(w.btnDelete->isEnabled());
@@ -149,15 +149,15 @@ TEST_F(CommandsTest, newFontAndParagraphStyles_haveDefaults)
 {
     TFormStyleEditor &w = OpenOn(1, QString());
     QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
-    ASSERT_NE(w.FontList.at(0), nullptr);
+    ASSERT_NE(w.FontList().at(0), nullptr);
     EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(w.fsSize->Value(), 10);
     EXPECT_FALSE(w.btnDelete->isEnabled());   // font style 0
     ShowPage(2);
     w.psID->SetValue(3);
     QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
-    ASSERT_NE(w.ParList.at(3), nullptr);
-    EXPECT_TRUE(w.ParList.at(3)->SName.isEmpty());
+    ASSERT_NE(w.ParList().at(3), nullptr);
+    EXPECT_TRUE(w.ParList().at(3)->SName.isEmpty());
     EXPECT_EQ(w.psFirstLeft->Value(), 10);
     EXPECT_TRUE(w.btnDelete->isEnabled());
 }
@@ -198,7 +198,7 @@ TEST_F(CommandsTest, deleteWithShift_referencesNotAdjusted)
     w.csID->SetValue(1);
     QTest::mouseClick(w.btnDelete, Qt::LeftButton);
     EXPECT_EQ(ColourNames(), (QStringList{"A", "C"}));
-    EXPECT_EQ(w.FontList.at(0)->Color, -3);
+    EXPECT_EQ(w.FontList().at(0)->Color, -3);
 }
 
 } // namespace sorvak

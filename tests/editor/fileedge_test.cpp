@@ -230,7 +230,7 @@ TEST_F(FileEdgeTest, nonUtf8Name_opensAndSavesThatFile)
     }
     const QString file = FileNameFromBytes(name);
     TFormStyleEditor &w = Open({file});
-    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("A"));
+    EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("A"));
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("/caf\\xe9.sty]"))) << w.windowTitle().toStdString();
     ShowPage(0);
     w.csSName->setText(QStringLiteral("B"));

@@ -31,9 +31,9 @@ TEST_F(FillErrorTest, errorWhileFillingPage_laterEditStored)
         QString (*storedName)(const TFormStyleEditor &);
     } cases[] = {
         {0, &TFormStyleEditor::csID, &TFormStyleEditor::csIDChange, &TFormStyleEditor::csSName,
-         [](const TFormStyleEditor &w) { return w.ColorList.at(1)->SName; }},
+         [](const TFormStyleEditor &w) { return w.ColorList().at(1)->SName; }},
         {1, &TFormStyleEditor::fsID, &TFormStyleEditor::fsIDChange, &TFormStyleEditor::fsSName,
-         [](const TFormStyleEditor &w) { return w.FontList.at(1)->SName; }},
+         [](const TFormStyleEditor &w) { return w.FontList().at(1)->SName; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);

@@ -75,7 +75,7 @@ TEST_F(FontPageTest, notDefined_placeholders)
 TEST_F(FontPageTest, editingFields_storedIntoRecord)
 {
     TFormStyleEditor &w = OpenSample();
-    TFontRec *f = w.FontList.at(0);
+    TFontRec *f = w.FontList().at(0);
     w.fsSize->setFocus();
     w.fsSize->selectAll();
     QTest::keyClicks(w.fsSize, QStringLiteral("14"));
@@ -99,7 +99,7 @@ TEST_F(FontPageTest, nameNotListed_shownAsTypedAndKept)
     TFormStyleEditor &w = OpenSample(QStringLiteral("[F0]\r\nNAME=Sehol Sans\r\n"));
     EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Sehol Sans"));
     w.fsSize->SetValue(11);
-    EXPECT_EQ(w.FontList.at(0)->Name, QStringLiteral("Sehol Sans"));
+    EXPECT_EQ(w.FontList().at(0)->Name, QStringLiteral("Sehol Sans"));
 }
 
 TEST_F(FontPageTest, charset99_showsAnsiTagKept_firstChangeStoresZero)
@@ -109,16 +109,16 @@ TEST_F(FontPageTest, charset99_showsAnsiTagKept_firstChangeStoresZero)
     w.fsID->SetValue(1);
     EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("0=ANSI"));
     EXPECT_EQ(w.FontView().Charset, 238);
-    EXPECT_EQ(w.FontList.at(1)->Charset, 99);
+    EXPECT_EQ(w.FontList().at(1)->Charset, 99);
     w.fsSize->SetValue(12);
-    EXPECT_EQ(w.FontList.at(1)->Charset, 0);
+    EXPECT_EQ(w.FontList().at(1)->Charset, 0);
 }
 
 TEST_F(FontPageTest, strikeOut_keptUntilStyleBoxClicked_activeHoldsNormal)
 {
     TFormStyleEditor &w = OpenSample();
     w.fsID->SetValue(2);   // STYLE=[BOLD,STRIKEOUT], REFSTYLE=[BOLD,ITALIC]
-    TFontRec *f = w.FontList.at(2);
+    TFontRec *f = w.FontList().at(2);
     w.fsSize->SetValue(21);
     EXPECT_EQ(f->Style, fsBold | fsStrikeOut);
     QTest::mouseClick(w.cbUnderline, Qt::LeftButton, {}, QPoint(5, w.cbUnderline->height() / 2));
@@ -129,7 +129,7 @@ TEST_F(FontPageTest, strikeOut_keptUntilStyleBoxClicked_activeHoldsNormal)
 TEST_F(FontPageTest, backgroundChecked_offsetChangeShowsNormalColour_nextColourGoesToBackground)
 {
     TFormStyleEditor &w = OpenSample();
-    TFontRec *f = w.FontList.at(0);
+    TFontRec *f = w.FontList().at(0);
     QTest::mouseClick(w.rbFontCol4, Qt::LeftButton, {}, QPoint(5, w.rbFontCol4->height() / 2));
     EXPECT_EQ(w.ColorSet()->GetColorValue(), 0xFFFFFF);
     w.ieOffX->SetValue(3);
@@ -148,7 +148,7 @@ TEST_F(FontPageTest, colourReferenceSlot_paintsTheColourStyle)
     TFormStyleEditor &w = OpenSample();
     QTest::mouseClick(w.rbFontCol2, Qt::LeftButton, {}, QPoint(5, w.rbFontCol2->height() / 2));
     w.ColorSet()->SetColorValue(-2);   // colour style 1: $FF00
-    EXPECT_EQ(w.FontList.at(0)->RefColor, -2);
+    EXPECT_EQ(w.FontList().at(0)->RefColor, -2);
     EXPECT_EQ(w.FontView().Colors[TFontView::Active], -2);
     EXPECT_EQ(Pixel(w.ImgCol2, 10, 10), QColor(0, 255, 0));
 }

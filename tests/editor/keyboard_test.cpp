@@ -174,7 +174,7 @@ TEST_F(KeyboardTest, enterOnFocusedPanelButton_clicksIt)
     ASSERT_TRUE(w.btnNewStyle->isEnabled());
     w.btnNewStyle->setFocus();
     QTest::keyClick(w.btnNewStyle, Qt::Key_Return);
-    EXPECT_NE(w.FontList.at(1), nullptr);
+    EXPECT_NE(w.FontList().at(1), nullptr);
     EXPECT_EQ(FocusName(), QStringLiteral("fsSName"));
     w.btnOk->setFocus();
     QTest::keyClick(w.btnOk, Qt::Key_Enter, Qt::KeypadModifier);

@@ -38,7 +38,7 @@ TEST_F(ParPageTest, entry_fontStyleEntriesWithGaps_recordShown)
 TEST_F(ParPageTest, anyChange_storesEveryField_charGapKeptUnlessItsBoxChanged)
 {
     TFormStyleEditor &w = OpenPar();
-    TParStyle *p = w.ParList.at(0);
+    TParStyle *p = w.ParList().at(0);
     EXPECT_EQ(p->CharGap, 1.5);
     w.psTabs->setFocus();
     w.psTabs->end(false);
@@ -78,7 +78,7 @@ TEST_F(ParPageTest, tabsLongerThan30_cutWhenStored)
     const QString longTabs = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     w.psTabs->setText(longTabs);
     EXPECT_EQ(w.psTabs->text(), longTabs);
-    EXPECT_EQ(w.ParList.at(0)->Tabs, longTabs.left(30));
+    EXPECT_EQ(w.ParList().at(0)->Tabs, longTabs.left(30));
 }
 
 TEST_F(ParPageTest, alignOrFontOutOfRange_noSelection_recordValueKept)
@@ -87,9 +87,9 @@ TEST_F(ParPageTest, alignOrFontOutOfRange_noSelection_recordValueKept)
     EXPECT_EQ(w.psAlign->currentIndex(), -1);
     EXPECT_EQ(w.coFontSName->currentIndex(), -1);
     w.psSpBefore->SetValue(9);
-    EXPECT_EQ(w.ParList.at(0)->SpBefore, 9);
-    EXPECT_EQ(w.ParList.at(0)->Align, paInline);
-    EXPECT_EQ(w.ParList.at(0)->Font, 7);
+    EXPECT_EQ(w.ParList().at(0)->SpBefore, 9);
+    EXPECT_EQ(w.ParList().at(0)->Align, paInline);
+    EXPECT_EQ(w.ParList().at(0)->Font, 7);
 }
 
 TEST_F(ParPageTest, notDefined_placeholdersAndNothingStored)
@@ -106,7 +106,7 @@ TEST_F(ParPageTest, notDefined_placeholdersAndNothingStored)
     EXPECT_FALSE(w.pssName->isEnabled());
     EXPECT_TRUE(w.btnNewStyle->isEnabled());
     w.psSpBefore->SetValue(5);
-    EXPECT_EQ(w.ParList.count(), 1);
+    EXPECT_EQ(w.ParList().count(), 1);
 }
 
 TEST_F(ParPageTest, renamedFontStyle_showsNewNameOnNextEntry)

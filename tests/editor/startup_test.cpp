@@ -22,7 +22,7 @@ TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNo
     TFormStyleEditor &w = Open({});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
     EXPECT_EQ(w.StyleFileName, programFolder + QStringLiteral("/sorvak2_hun.sty"));
-    EXPECT_EQ(w.ColorList.count() + w.FontList.count() + w.ParList.count(), 0);
+    EXPECT_EQ(w.ColorList().count() + w.FontList().count() + w.ParList().count(), 0);
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheetFont);
     EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetFont);
     EXPECT_TRUE(MemoShown(w));
@@ -39,7 +39,7 @@ TEST_F(EditorTest, start_defaultFileExists_readAndNamedInTitle)
     WriteCp1250(path, QString::fromUtf8(kSampleStyles));
     TFormStyleEditor &w = Open({});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [%1]").arg(path));
-    EXPECT_EQ(w.ColorList.count(), 3);
+    EXPECT_EQ(w.ColorList().count(), 3);
     EXPECT_EQ(w.fsSName->text(), QStringLiteral("Normál"));
     EXPECT_FALSE(MemoShown(w));
 }
@@ -51,7 +51,7 @@ TEST_F(EditorTest, start_fileNameKeepsItsCase)
     EXPECT_EQ(w.HostWindow, 0);
     EXPECT_EQ(w.StyleFileName, path);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("/Mixed.Sty]")));
-    EXPECT_EQ(w.FontList.count(), 3);
+    EXPECT_EQ(w.FontList().count(), 3);
 }
 
 TEST_F(EditorTest, start_badSwitchValue_throwsExitCode2BeforeAnyWindow)
@@ -164,8 +164,8 @@ TEST_F(EditorTest, start_shaWithoutP_fileModeNoAreaOpenedFontBoxEmpty)
     EXPECT_EQ(w.HostWindow, 0);
     EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     EXPECT_EQ(w.fsName->count(), 0);
-    ASSERT_NE(w.ColorList.at(0), nullptr);
-    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("File"));
+    ASSERT_NE(w.ColorList().at(0), nullptr);
+    EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("File"));
     EXPECT_EQ(HostStrText(), QStringLiteral("1\r\nArial\r\n[C0]\r\nSNAME=Host\r\n"));
 }
 
@@ -178,8 +178,8 @@ TEST_F(EditorTest, start_hostMode_fontsFromFrontStyleTextRestWrittenBackTitleWit
     EXPECT_EQ(w.LinkNumber, 5);
     EXPECT_TRUE(w.StyleFileName.isEmpty());
     EXPECT_EQ(ComboItems(w.fsName), (QStringList{QStringLiteral("Arial"), QStringLiteral("Tahoma")}));
-    ASSERT_NE(w.FontList.at(1), nullptr);
-    EXPECT_EQ(w.FontList.at(1)->SName, QStringLiteral("Host font"));
+    ASSERT_NE(w.FontList().at(1), nullptr);
+    EXPECT_EQ(w.FontList().at(1)->SName, QStringLiteral("Host font"));
     EXPECT_EQ(HostStrText(), QStringLiteral("[F1]\r\nNAME=Tahoma\r\nSNAME=Host font\r\n"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
     EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(0, 128, 150));
@@ -193,8 +193,8 @@ TEST_F(EditorTest, start_hostTextWithoutFontCount_nothingRemovedRewrittenWithCrL
     memcpy(host.View(SharedArea::Str), raw.constData(), size_t(raw.size()) + 1);
     TFormStyleEditor &w = Open({QStringLiteral("/P=1"), QStringLiteral("/SHA=6")});
     EXPECT_EQ(w.fsName->count(), 0);
-    ASSERT_NE(w.ColorList.at(0), nullptr);
-    EXPECT_EQ(w.ColorList.at(0)->SName, QStringLiteral("Lf"));
+    ASSERT_NE(w.ColorList().at(0), nullptr);
+    EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("Lf"));
     EXPECT_EQ(HostStrText(), QStringLiteral("[C0]\r\nSNAME=Lf\r\nCOLOR=$FF\r\n"));
     // No INFO area content: the name is empty but INFO is mapped.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - []"));
@@ -205,7 +205,7 @@ TEST_F(EditorTest, start_hostAreasMissing_plainTitleEmptyTextAndFontBox)
     TFormStyleEditor &w = Open({QStringLiteral("/P=9"), QStringLiteral("/SHA=77")});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
     EXPECT_EQ(w.fsName->count(), 0);
-    EXPECT_EQ(w.FontList.count(), 0);
+    EXPECT_EQ(w.FontList().count(), 0);
 }
 
 TEST_F(EditorTest, start_hostStrMissing_titleStillNamesDocument)
@@ -219,7 +219,7 @@ TEST_F(EditorTest, start_hostStrMissing_titleStillNamesDocument)
     EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
     EXPECT_EQ(w.fsName->count(), 0);
-    EXPECT_EQ(w.ColorList.count(), 0);
+    EXPECT_EQ(w.ColorList().count(), 0);
 }
 
 // In host mode without the host's text (no link, or STR missing) the user is

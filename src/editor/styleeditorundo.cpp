@@ -1,0 +1,158 @@
+// Undo and redo in the window: the entries of the pages' menu, which are the
+// window's keys too; the document's step after each change of a control;
+// and the page and style number an undo or redo shows before it changes them.
+#include "editor/styleeditor.h"
+
+#include "controls/intedit.h"
+#include "editor/editgestures.h"
+#include "editor/formbuilder.h"
+#include "lang/langtexts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace sorvak {
+
+namespace {
+TEditGesture GestureOf(TColorGesture gesture)
+{
+    switch (gesture) {
+    case TColorGesture::FieldDrag:
+        return TEditGesture::FieldDrag;
+    case TColorGesture::TrackDrag:
+        return TEditGesture::TrackDrag;
+    default:
+        return TEditGesture::Pick;
+    }
+}
+}
+
+void TFormStyleEditor::BuildUndo()
+{
+    pmUndo = new QAction(this);
+    pmUndo->setObjectName(QStringLiteral("pmUndo"));
+    pmUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmRedo = new QAction(this);
+    pmRedo->setObjectName(QStringLiteral("pmRedo"));
+    pmRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Window shortcuts: they work wherever the focus is in the window (the
+    // line edits let them through, see TEditGestures).
+    for (QAction *action : {pmUndo, pmRedo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(pmUndo, &QAction::triggered, this, &TFormStyleEditor::UndoClick);
+    connect(pmRedo, &QAction::triggered, this, &TFormStyleEditor::RedoClick);
+
+    PagePopup = new QMenu(this);
+    PagePopup->setObjectName(QStringLiteral("PagePopup"));
+    PagePopup->addAction(pmUndo);
+    PagePopup->addAction(pmRedo);
+    // A right click on a page's background; the controls with a menu of
+    // their own keep theirs.
+    for (QWidget *sheet : {TabSheetColor, TabSheetFont, TabSheetPar}) {
+        sheet->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(sheet, &QWidget::customContextMenuRequested, this,
+                [this, sheet](QPoint pos) { PagePopup->popup(sheet->mapToGlobal(pos)); });
+    }
+}
+
+void TFormStyleEditor::ConnectUndo()
+{
+    connect(&FDocument, &TStyleDocument::ChangeComing, this, &TFormStyleEditor::ShowChangePlace);
+    connect(&FDocument, &TStyleDocument::ChangeDone, this, &TFormStyleEditor::ChangeReplayed);
+    connect(&FDocument.UndoStack(), &QUndoStack::indexChanged, this, &TFormStyleEditor::UpdateUndoTexts);
+    // The colour dialog goes with FormClose, and these connections with it.
+    connect(FColorSet.get(), &TFormColorSet::OnGestureBegin, this,
+            [this](TColorGesture gesture) { FDocument.BeginGesture(GestureOf(gesture)); });
+    connect(FColorSet.get(), &TFormColorSet::OnGestureEnd, this,
+            [this](TColorGesture gesture) { FDocument.EndGesture(GestureOf(gesture)); });
+
+    FGestures = std::make_unique<TEditGestures>(FDocument);
+    QList<QLineEdit *> edits = findChildren<QLineEdit *>();
+    edits += FColorSet->PanelColorSet->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        if (auto *number = qobject_cast<TIntEdit *>(edit))
+            FGestures->WatchNumber(number);
+        else
+            FGestures->WatchText(edit);
+    }
+    // The face's box takes the keys for its line edit.
+    FGestures->WatchText(fsName);
+    for (QSlider *track : {FColorSet->tbRHVal, FColorSet->tbGLVal, FColorSet->tbBSVal})
+        FGestures->WatchSteps(track);
+    UpdateUndoTexts();
+}
+
+void TFormStyleEditor::CommitEdits()
+{
+    // The control has changed the shown record of its page; on the other
+    // pages nothing differs and nothing is taken.
+    for (size_t i = 0; i < FPages.size(); ++i)
+        FDocument.RecordEdited(TStylePage(i), FPages[i].IdBox->Value());
+}
+
+void TFormStyleEditor::UndoClick()
+{
+    FDocument.EndGestures();
+    FDocument.UndoStack().undo();
+}
+
+void TFormStyleEditor::RedoClick()
+{
+    FDocument.EndGestures();
+    FDocument.UndoStack().redo();
+}
+
+void TFormStyleEditor::ShowChangePlace(TStylePage page, int n)
+{
+    if (!FColorSet)
+        return;
+    const TPage &shown = FPages[size_t(page)];
+    PageControl1->setCurrentWidget(shown.Sheet);
+    shown.IdBox->SetValue(n);
+}
+
+void TFormStyleEditor::ChangeReplayed(TStylePage page, int)
+{
+    if (!FColorSet)
+        return;
+    // The colour styles' names and colours in the list may have come back.
+    FColorSet->FillDefinedColors();
+    (this->*FPages[size_t(page)].IdChange)();
+    UpdateIdHint();
+    UpdateButtons();
+}
+
+void TFormStyleEditor::UpdateUndoTexts()
+{
+    const QUndoStack &stack = FDocument.UndoStack();
+    pmUndo->setEnabled(stack.canUndo());
+    pmUndo->setText(stack.canUndo() ? LangText(Txt::UndoEntryOf).arg(stack.undoText()) : LangText(Txt::UndoEntry));
+    pmRedo->setEnabled(stack.canRedo());
+    pmRedo->setText(stack.canRedo() ? LangText(Txt::RedoEntryOf).arg(stack.redoText()) : LangText(Txt::RedoEntry));
+    // What OK keeps and Cancel throws away: the steps done, as undo counts them.
+    const int open = stack.index();
+    const QString note = open == 0   ? QString()
+                         : open == 1 ? LangText(Txt::OneChangeOpen)
+                                     : LangText(Txt::ChangesOpen).arg(open);
+    const struct {
+        QToolButton *button;
+        Txt hint;
+    } buttons[] = {{btnOk, Txt::OkHint}, {btnCancel, Txt::CancelHint}};
+    for (const auto &b : buttons) {
+        const QString hint = LangText(b.hint);
+        SetHint(b.button, note.isEmpty() ? hint : hint + u'\r' + note);
+        // A screen reader says what the button does, and the count after it.
+        b.button->setAccessibleName(hint);
+        b.button->setAccessibleDescription(note);
+    }
+}
+
+} // namespace sorvak
