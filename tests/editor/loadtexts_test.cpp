@@ -60,7 +60,7 @@ std::map<QString, QString> Texts(QWidget *window)
 QString StyleText(const TFormStyleEditor &w)
 {
     QStringList lines;
-    WriteStyles(lines, &w.ColorList, &w.FontList, &w.ParList);
+    WriteStyles(lines, &w.ColorList(), &w.FontList(), &w.ParList());
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(LoadTextsTest, secondRun_everyControlAsBefore_stylesUntouched)
         const std::map<QString, QString> before = Texts(&w);
         const QString styles = StyleText(w);
         const TFontView view = w.FontView();
-        const ParAlign align = w.ParList.at(0)->Align;
+        const ParAlign align = w.ParList().at(0)->Align;
 
         w.LoadTexts();
 
@@ -114,10 +114,10 @@ TEST_F(LoadTextsTest, secondRun_everyControlAsBefore_stylesUntouched)
         // The lists still show the records' values: an edit on each page
         // stores them, not a first entry that a refill left behind.
         w.pssName->setText(QStringLiteral("Alap2"));
-        EXPECT_EQ(w.ParList.at(0)->Align, align);
+        EXPECT_EQ(w.ParList().at(0)->Align, align);
         ShowPage(1);
         w.fsSize->SetValue(21);
-        EXPECT_EQ(w.FontList.at(2)->Charset, 238);
+        EXPECT_EQ(w.FontList().at(2)->Charset, 238);
         editor.reset();
     }
 }

@@ -44,7 +44,7 @@ protected:
     }
     std::array<ColorValue, 4> RecordColours() const
     {
-        const TFontRec *f = editor->FontList.at(0);
+        const TFontRec *f = editor->FontList().at(0);
         return {f->Color, f->RefColor, f->ShdwColor, f->BkColor};
     }
 };
@@ -84,11 +84,11 @@ TEST_F(StoreChangesTest, choosingSlot_writesNothingIntoTheStyle)
     for (int slot : {TFontView::Active, TFontView::Shadow, TFontView::Background, TFontView::Normal}) {
         SCOPED_TRACE(slot);
         const ColorValue shown = w.FontView().Colors[size_t(slot)];
-        SlotField(*w.FontList.at(0), slot) = RGB(1, 2, 3);
+        SlotField(*w.Document().Lists().FontList.at(0), slot) = RGB(1, 2, 3);
         SlotButton(slot)->click();
         EXPECT_EQ(w.ColorSet()->GetColorValue(), shown);
-        EXPECT_EQ(SlotField(*w.FontList.at(0), slot), RGB(1, 2, 3));
-        SlotField(*w.FontList.at(0), slot) = shown;
+        EXPECT_EQ(SlotField(*w.FontList().at(0), slot), RGB(1, 2, 3));
+        SlotField(*w.Document().Lists().FontList.at(0), slot) = shown;
     }
 }
 
@@ -101,9 +101,9 @@ TEST_F(StoreChangesTest, nameEdits_storeOnlyWhileStoreChangesIsOn)
         QLineEdit *TFormStyleEditor::*edit;
         std::function<QString(const TFormStyleEditor &)> stored;
     } cases[] = {
-        {0, &TFormStyleEditor::csSName, [](const TFormStyleEditor &w) { return w.ColorList.at(0)->SName; }},
-        {1, &TFormStyleEditor::fsSName, [](const TFormStyleEditor &w) { return w.FontList.at(0)->SName; }},
-        {2, &TFormStyleEditor::pssName, [](const TFormStyleEditor &w) { return w.ParList.at(0)->SName; }},
+        {0, &TFormStyleEditor::csSName, [](const TFormStyleEditor &w) { return w.ColorList().at(0)->SName; }},
+        {1, &TFormStyleEditor::fsSName, [](const TFormStyleEditor &w) { return w.FontList().at(0)->SName; }},
+        {2, &TFormStyleEditor::pssName, [](const TFormStyleEditor &w) { return w.ParList().at(0)->SName; }},
     };
     TFormStyleEditor &w = Open({StyleFile(QStringLiteral("n.sty"), QString::fromUtf8(kSampleStyles))});
     for (const auto &c : cases) {
@@ -135,16 +135,16 @@ TEST_F(StoreChangesTest, panelChangeThenSizeChange_panelShowsTheNormalColour)
     // The red track bar, as a user moves it.
     panel->tbRHVal->setValue(200);
     const ColorValue chosen = RGB(200, 128, 128);
-    EXPECT_EQ(w.FontList.at(0)->ShdwColor, chosen);
+    EXPECT_EQ(w.FontList().at(0)->ShdwColor, chosen);
     EXPECT_EQ(w.FontView().Colors[TFontView::Shadow], chosen);
     EXPECT_EQ(QColor(w.ImgCol3->Picture().pixel(10, 10)), QColorFromRGB(chosen));
     EXPECT_EQ(panel->GetColorValue(), chosen);
     EXPECT_FALSE(w.FromDialog);
 
     w.fsSize->SetValue(16);
-    EXPECT_EQ(w.FontList.at(0)->Size, 16);
-    EXPECT_EQ(w.FontList.at(0)->ShdwColor, chosen);
-    EXPECT_EQ(w.FontList.at(0)->Color, 0);
+    EXPECT_EQ(w.FontList().at(0)->Size, 16);
+    EXPECT_EQ(w.FontList().at(0)->ShdwColor, chosen);
+    EXPECT_EQ(w.FontList().at(0)->Color, 0);
     EXPECT_TRUE(w.rbFontCol3->isChecked());
     EXPECT_EQ(panel->GetColorValue(), 0);
     EXPECT_FALSE(w.FromDialog);
