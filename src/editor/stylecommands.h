@@ -85,9 +85,11 @@ private:
     void Put(const Rec &rec)
     {
         for (StyleLists *lists : {&FDoc.FLists, &FDoc.FKnown}) {
+            // The step's record is there whenever the stack comes to it.
             Rec *target = TPageOf<Rec>::List(*lists).at(FNumber);
             Q_ASSERT(target);
-            *target = rec;
+            if (target)
+                *target = rec;
         }
     }
 

@@ -53,11 +53,7 @@ TStyleDocument::TStyleDocument(QObject *parent)
 {
 }
 
-// The commands refer to the document: they go first.
-TStyleDocument::~TStyleDocument()
-{
-    FUndoStack.clear();
-}
+TStyleDocument::~TStyleDocument() = default;
 
 void TStyleDocument::Reset()
 {

@@ -98,6 +98,9 @@ TFormStyleEditor::~TFormStyleEditor()
 {
     FormClose();
     FormDestroy();
+    // The history is empty now; nothing of it reaches a window on its way out.
+    FDocument.disconnect(this);
+    FDocument.UndoStack().disconnect(this);
     // The controls go while the window is still whole: what they signal on
     // the way out reaches handlers that find the colour dialog gone and do
     // nothing, rather than a window already half taken down.

@@ -72,6 +72,7 @@ shot colors
 
 button ok
 finish "$editor"
+no_sanitizer_report "$E2E_TMP/editor.err"
 [ "$EXIT_CODE" -eq 0 ] || fail "the editor ended with $EXIT_CODE after OK"
 
 cp1250 \
