@@ -25,20 +25,41 @@ Txt EditText(TStylePage page, quint32 fields);
 // A style of a page as the texts name it: "C3".
 QString StyleLabel(TStylePage page, int n);
 
+// A step of a style of a page. Undo and redo put the state before or after
+// through the document, which shows the style first; the first redo, on the
+// push, puts the state after without that (the change is in view already).
 class TStyleCommand : public QUndoCommand
 {
 public:
-    TStyleCommand(TStylePage page, int number, const QString &text)
-        : FPage(page), FNumber(number)
+    TStyleCommand(TStyleDocument &doc, TStylePage page, int number, const QString &text)
+        : FDoc(doc), FPage(page), FNumber(number)
     {
         setText(text);
     }
     TStylePage Page() const { return FPage; }
     int Number() const { return FNumber; }
 
+    void undo() override { FDoc.Replay(FPage, FNumber, [this] { Put(false); }); }
+    void redo() override
+    {
+        if (FPushed) {
+            FDoc.Replay(FPage, FNumber, [this] { Put(true); });
+            return;
+        }
+        FPushed = true;
+        Put(true);
+    }
+
 protected:
+    // Puts the state before or after into the document's lists.
+    virtual void Put(bool after) = 0;
+
+    TStyleDocument &FDoc;
     const TStylePage FPage;
     const int FNumber;
+
+private:
+    bool FPushed = false;
 };
 
 // Record n before and after one step. The first redo, on the push, finds the
@@ -49,25 +70,15 @@ class TRecordEdit final : public TStyleCommand
 public:
     TRecordEdit(TStyleDocument &doc, int n, const Rec &before, const Rec &after, quint32 fields,
                 TEditGesture gesture, quint64 serial)
-        : TStyleCommand(TPageOf<Rec>::Page, n, LangText(EditText(TPageOf<Rec>::Page, fields)).arg(
-                                                   StyleLabel(TPageOf<Rec>::Page, n))),
-          FDoc(doc), FBefore(before), FAfter(after), FFields(fields), FGesture(gesture), FSerial(serial)
+        : TStyleCommand(doc, TPageOf<Rec>::Page, n, LangText(EditText(TPageOf<Rec>::Page, fields)).arg(
+                                                        StyleLabel(TPageOf<Rec>::Page, n))),
+          FBefore(before), FAfter(after), FFields(fields), FGesture(gesture), FSerial(serial)
     {
     }
 
     int id() const override { return FGesture == TEditGesture::None ? -1 : int(FGesture); }
     quint32 Fields() const { return FFields; }
 
-    void undo() override { FDoc.Replay(FPage, FNumber, [this] { Put(FBefore); }); }
-    void redo() override
-    {
-        if (FPushed) {
-            FDoc.Replay(FPage, FNumber, [this] { Put(FAfter); });
-            return;
-        }
-        FPushed = true;
-        Put(FAfter);
-    }
 
     // The next step of the same gesture on the same fields of the same
     // record; a gesture that comes back to where it began leaves no step.
@@ -82,8 +93,9 @@ public:
     }
 
 private:
-    void Put(const Rec &rec)
+    void Put(bool after) override
     {
+        const Rec &rec = after ? FAfter : FBefore;
         for (StyleLists *lists : {&FDoc.FLists, &FDoc.FKnown}) {
             // The step's record is there whenever the stack comes to it.
             Rec *target = TPageOf<Rec>::List(*lists).at(FNumber);
@@ -93,13 +105,11 @@ private:
         }
     }
 
-    TStyleDocument &FDoc;
     const Rec FBefore;
     Rec FAfter;
     const quint32 FFields;
     const TEditGesture FGesture;
     const quint64 FSerial;
-    bool FPushed = false;
 };
 
 // The list's entries from From on, before and after a new or a deleted
@@ -112,8 +122,8 @@ public:
     using TTail = std::vector<std::optional<Rec>>;
 
     TListSplice(TStyleDocument &doc, int n, Txt text, int from, TTail before, TTail after)
-        : TStyleCommand(TPageOf<Rec>::Page, n, LangText(text).arg(StyleLabel(TPageOf<Rec>::Page, n))),
-          FDoc(doc), FFrom(from), FBefore(std::move(before)), FAfter(std::move(after))
+        : TStyleCommand(doc, TPageOf<Rec>::Page, n, LangText(text).arg(StyleLabel(TPageOf<Rec>::Page, n))),
+          FFrom(from), FBefore(std::move(before)), FAfter(std::move(after))
     {
     }
 
@@ -128,20 +138,11 @@ public:
         return tail;
     }
 
-    void undo() override { FDoc.Replay(FPage, FNumber, [this] { Put(FBefore); }); }
-    void redo() override
-    {
-        if (FPushed) {
-            FDoc.Replay(FPage, FNumber, [this] { Put(FAfter); });
-            return;
-        }
-        FPushed = true;
-        Put(FAfter);
-    }
 
 private:
-    void Put(const TTail &tail)
+    void Put(bool after) override
     {
+        const TTail &tail = after ? FAfter : FBefore;
         for (StyleLists *lists : {&FDoc.FLists, &FDoc.FKnown}) {
             StyleList<Rec> &list = TPageOf<Rec>::List(*lists);
             while (list.count() > FFrom)
@@ -156,11 +157,9 @@ private:
         }
     }
 
-    TStyleDocument &FDoc;
     const int FFrom;
     const TTail FBefore;
     const TTail FAfter;
-    bool FPushed = false;
 };
 
 } // namespace sorvak

@@ -110,6 +110,7 @@ signals:
     void ChangeDone(sorvak::TStylePage page, int n);
 
 private:
+    friend class TStyleCommand;
     template <class Rec>
     friend class TRecordEdit;
     template <class Rec>
