@@ -220,7 +220,7 @@ TEST_F(UndoGestureTest, arrowKeyHeld_oneStepUntilItsRelease)
 
 // A turn of the wheel over a track bar leaves the focus where it was, in the
 // number box typed into: the turn is a step of its own all the same.
-TEST_F(UndoGestureTest, wheelOverTrackBar_notPartOfTheTypingBefore)
+TEST_F(UndoGestureTest, wheelOverTrackBar_aStepOfItsOwnAfterTyping)
 {
     TFormStyleEditor &w = OpenAt(0, 0);
     Type(w.ColorSet()->ieGLVal, QStringLiteral("40"));
