@@ -148,6 +148,11 @@ bool TEditGestures::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         KeyRelease(*found, static_cast<QKeyEvent *>(event));
         break;
+    case QEvent::Wheel:
+        // A turn of the wheel over a track bar takes no focus: it is a step
+        // of its own, never a part of the typing before it.
+        FDocument.EndGestures();
+        break;
     default:
         break;
     }

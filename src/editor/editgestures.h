@@ -4,8 +4,9 @@
 // text box (until the focus leaves, Enter or a pause), typing into a number
 // box (until the focus leaves or Enter), an arrow key held on a number box or
 // a track bar (until its release), a spin button held down (until its
-// release). It also keeps the undo keys away from the line edits' own undo,
-// so that they reach the window's, wherever the focus is.
+// release); a turn of the wheel over a track bar is a step of its own. It
+// also keeps the undo keys away from the line edits' own undo, so that they
+// reach the window's, wherever the focus is.
 #include "editor/styledocument.h"
 
 #include <QHash>

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace sorvak {
 
@@ -215,6 +216,23 @@ TEST_F(UndoGestureTest, arrowKeyHeld_oneStepUntilItsRelease)
             Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(c.value(w), c.start) << control->objectName().toStdString();
     }
+}
+
+// A turn of the wheel over a track bar leaves the focus where it was, in the
+// number box typed into: the turn is a step of its own all the same.
+TEST_F(UndoGestureTest, wheelOverTrackBar_aStepOfItsOwnAfterTyping)
+{
+    TFormStyleEditor &w = OpenAt(0, 0);
+    Type(w.ColorSet()->ieGLVal, QStringLiteral("40"));
+    QSlider *track = w.ColorSet()->tbBSVal;
+    const QPointF at(track->width() / 2, track->height() / 2);
+    QWheelEvent turn(at, track->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(track, &turn);
+    ASSERT_EQ(QApplication::focusWidget(), w.ColorSet()->ieGLVal);
+    EXPECT_EQ(Colour(0), RGB(255, 40, track->value()));
+    EXPECT_GT(track->value(), 0);
+    EXPECT_EQ(Stack().count(), 2);
 }
 
 // Typing into a number box is one step until the focus leaves or Enter.
