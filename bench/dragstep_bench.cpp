@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     const int steps = argc > 2 ? std::atoi(argv[2]) : 3000;
     InitLanguage(QCoreApplication::applicationFilePath());
     TFormStyleEditor editor({QCoreApplication::applicationFilePath(), {QString::fromLocal8Bit(argv[1])}});
-    editor.PageControl1->setCurrentIndex(1);
+    editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     editor.show();
     if (!QTest::qWaitForWindowExposed(&editor))
         return 1;
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     QTest::qWait(200);
 
     TmColor *field = editor.ColorSet()->mColor;
-    if (!field->isVisible() || !editor.CurFont || !editor.rbFontCol1->isChecked()) {
+    if (!field->isVisible() || !editor.FontPage().Current() || !editor.findChild<QRadioButton *>(QStringLiteral("rbFontCol1"))->isChecked()) {
         std::fprintf(stderr, "the font page with its colour field and a font style is not shown\n");
         return 1;
     }
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         empty.repaint();
         const std::int64_t t2 = MonotonicNs();
         // The step really went through to the font style.
-        if (editor.CurFont->Color != colours[(i + 1) % 2]) {
+        if (editor.FontPage().Current()->Color != colours[(i + 1) % 2]) {
             std::fprintf(stderr, "the drag step did not reach the font style\n");
             return 1;
         }

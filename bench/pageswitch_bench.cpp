@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     QTabWidget empty;
     for (const char *caption : {"Színek", "Betűtípusok", "Bekezdések"})
         empty.addTab(new QWidget, QString::fromUtf8(caption));
-    empty.resize(editor.PageControl1->size());
+    empty.resize(editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->size());
     empty.move(editor.width() + 20, 0);
     empty.show();
     if (!QTest::qWaitForWindowExposed(&empty))
@@ -59,9 +59,9 @@ int main(int argc, char **argv)
     std::vector<double> step, baseline;
     for (int i = 0; i < steps + 40; ++i) {
         const int page = order[i % 4];
-        const double s = SwitchUs(editor.PageControl1, page);
+        const double s = SwitchUs(editor.findChild<QTabWidget *>(QStringLiteral("PageControl1")), page);
         const double b = SwitchUs(&empty, page);
-        if (editor.PageControl1->currentIndex() != page) {
+        if (editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex() != page) {
             std::fprintf(stderr, "the editor did not switch to page %d\n", page);
             return 1;
         }

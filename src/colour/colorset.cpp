@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace sorvak {
 
@@ -80,6 +81,45 @@ TFormColorSet::~TFormColorSet()
     }
     if (FPanelGuard && FPanelGuard->parent() != this)
         delete FPanelGuard.data();
+}
+
+TPanelLoan::TPanelLoan(TFormColorSet *owner)
+    : FOwner(owner)
+{
+}
+
+TPanelLoan::TPanelLoan(TPanelLoan &&other) noexcept
+    : FOwner(std::exchange(other.FOwner, nullptr))
+{
+}
+
+TPanelLoan &TPanelLoan::operator=(TPanelLoan &&other) noexcept
+{
+    if (this != &other) {
+        Return();
+        FOwner = std::exchange(other.FOwner, nullptr);
+    }
+    return *this;
+}
+
+TPanelLoan::~TPanelLoan()
+{
+    Return();
+}
+
+void TPanelLoan::Return()
+{
+    if (FOwner && FOwner->PanelColorSet)
+        FOwner->PanelColorSet->setParent(FOwner.data());
+    FOwner = nullptr;
+}
+
+TPanelLoan TFormColorSet::LendPanel(QWidget *host, int top)
+{
+    PanelColorSet->setParent(host);
+    PanelColorSet->move(PanelColorSet->x(), top);
+    PanelColorSet->show();
+    return TPanelLoan(this);
 }
 
 void TFormColorSet::BuildControls()

@@ -47,6 +47,29 @@ enum class TCopyKind : int { Decimal = 0, Hex = 1, Picture = 2, Web = 3 };
 // a pick with the pipette.
 enum class TColorGesture : int { FieldDrag, TrackDrag, Pick };
 
+class TFormColorSet;
+
+// The colour panel lent to a window: while the loan lasts the panel stands in
+// that window; its end gives the panel back to the chooser (a loan that
+// outlives the chooser gives nothing back).
+class TPanelLoan
+{
+public:
+    TPanelLoan() = default;
+    explicit TPanelLoan(TFormColorSet *owner);
+    TPanelLoan(TPanelLoan &&other) noexcept;
+    TPanelLoan &operator=(TPanelLoan &&other) noexcept;
+    TPanelLoan(const TPanelLoan &) = delete;
+    TPanelLoan &operator=(const TPanelLoan &) = delete;
+    ~TPanelLoan();
+
+    // Gives the panel back now.
+    void Return();
+
+private:
+    QPointer<TFormColorSet> FOwner;
+};
+
 class TFormColorSet : public QDialog
 {
     Q_OBJECT
@@ -64,6 +87,9 @@ public:
     // Sets the colour and shows it everywhere; notifies when FNotify is on.
     void SetColorValue(ColorValue c);
     void SetEditable(bool allowed);
+    // Lends PanelColorSet to host: it stands there at its left, top at top,
+    // and shows, until the loan returned ends.
+    [[nodiscard]] TPanelLoan LendPanel(QWidget *host, int top);
 
     bool EditAllowed() const { return FEditAllowed; }
     bool CustomColor() const { return FCustomColor; }

@@ -24,15 +24,17 @@ public:
     // too when shift is asked or it is the last one. Returns the entry count
     // afterwards.
     virtual int DeleteAt(int n, bool shift) = 0;
+    // No record is current any more (the lists are about to go).
+    virtual void Forget() = 0;
 };
 
-// The list of Rec records in the document, and the window's pointer to the
+// The list of Rec records in the document, and the page's pointer to the
 // current one. New and delete are steps of the document's history.
 template <class Rec>
 class TPageListOf final : public TPageList
 {
 public:
-    TPageListOf(TStyleDocument &document, Rec *&current)
+    TPageListOf(TStyleDocument &document, const Rec *&current)
         : FDocument(document), FCurrent(current)
     {
     }
@@ -51,12 +53,13 @@ public:
         FDocument.DeleteStyle(TPageOf<Rec>::Page, n, shift);
         return List().count();
     }
+    void Forget() override { FCurrent = nullptr; }
 
 private:
     StyleList<Rec> &List() const { return FDocument.List<Rec>(); }
 
     TStyleDocument &FDocument;
-    Rec *&FCurrent;
+    const Rec *&FCurrent;
 };
 
 // The hint of a page's number box: the defined numbers, each after the

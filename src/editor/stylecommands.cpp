@@ -40,47 +40,47 @@ constexpr quint32 Bits(std::initializer_list<int> fields)
 
 // The fields of each page that one name covers, first match wins.
 struct TFieldGroup {
-    TStylePage page;
+    TPageKind page;
     quint32 fields;
     Txt text;
 };
 constexpr quint32 kName = 1;
 const TFieldGroup kGroups[] = {
-    {TStylePage::Color, kName, Txt::ChangeOfName},
-    {TStylePage::Color, Bits({1}), Txt::ChangeOfColour},
-    {TStylePage::Font, kName, Txt::ChangeOfName},
+    {TPageKind::Color, kName, Txt::ChangeOfName},
+    {TPageKind::Color, Bits({1}), Txt::ChangeOfColour},
+    {TPageKind::Font, kName, Txt::ChangeOfName},
     // Name, Charset, Size, Height.
-    {TStylePage::Font, Bits({1, 2, 3, 4}), Txt::ChangeOfFont},
+    {TPageKind::Font, Bits({1, 2, 3, 4}), Txt::ChangeOfFont},
     // Style, RefStyle.
-    {TStylePage::Font, Bits({5, 8}), Txt::ChangeOfFontStyle},
+    {TPageKind::Font, Bits({5, 8}), Txt::ChangeOfFontStyle},
     // Color, RefColor, BkColor, ShdwColor.
-    {TStylePage::Font, Bits({6, 7, 9, 10}), Txt::ChangeOfColour},
+    {TPageKind::Font, Bits({6, 7, 9, 10}), Txt::ChangeOfColour},
     // ShdwOffsX, ShdwOffsY.
-    {TStylePage::Font, Bits({11, 12}), Txt::ChangeOfShadow},
-    {TStylePage::Par, kName, Txt::ChangeOfName},
-    {TStylePage::Par, Bits({1}), Txt::ChangeOfAlign},
+    {TPageKind::Font, Bits({11, 12}), Txt::ChangeOfShadow},
+    {TPageKind::Par, kName, Txt::ChangeOfName},
+    {TPageKind::Par, Bits({1}), Txt::ChangeOfAlign},
     // CharGap, LineGap, SpBefore, SpAfter.
-    {TStylePage::Par, Bits({2, 3, 4, 5}), Txt::ChangeOfSpacing},
-    {TStylePage::Par, Bits({6}), Txt::ChangeOfFont},
+    {TPageKind::Par, Bits({2, 3, 4, 5}), Txt::ChangeOfSpacing},
+    {TPageKind::Par, Bits({6}), Txt::ChangeOfFont},
     // MargLeft, MargRight, FirstLeft.
-    {TStylePage::Par, Bits({7, 8, 9}), Txt::ChangeOfMargins},
-    {TStylePage::Par, Bits({10}), Txt::ChangeOfTabs},
+    {TPageKind::Par, Bits({7, 8, 9}), Txt::ChangeOfMargins},
+    {TPageKind::Par, Bits({10}), Txt::ChangeOfTabs},
 };
 }
 
-QChar PageLetter(TStylePage page)
+QChar PageLetter(TPageKind page)
 {
     switch (page) {
-    case TStylePage::Color:
+    case TPageKind::Color:
         return u'C';
-    case TStylePage::Font:
+    case TPageKind::Font:
         return u'F';
     default:
         return u'P';
     }
 }
 
-QString StyleLabel(TStylePage page, int n)
+QString StyleLabel(TPageKind page, int n)
 {
     return PageLetter(page) + QString::number(n);
 }
@@ -107,7 +107,7 @@ quint32 ChangedFields(const TParStyle &a, const TParStyle &b)
                  Differs(a.FirstLeft, b.FirstLeft), Differs(a.Tabs, b.Tabs)});
 }
 
-Txt EditText(TStylePage page, quint32 fields)
+Txt EditText(TPageKind page, quint32 fields)
 {
     for (const TFieldGroup &group : kGroups)
         if (group.page == page && fields != 0 && (fields & ~group.fields) == 0)

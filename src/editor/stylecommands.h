@@ -20,10 +20,10 @@ quint32 ChangedFields(const TParStyle &a, const TParStyle &b);
 
 // What an edit of these fields of a style of page is called: the name, the
 // colour, the spacing, ...; a general change when they belong to several.
-Txt EditText(TStylePage page, quint32 fields);
+Txt EditText(TPageKind page, quint32 fields);
 
 // A style of a page as the texts name it: "C3".
-QString StyleLabel(TStylePage page, int n);
+QString StyleLabel(TPageKind page, int n);
 
 // A step of a style of a page. Undo and redo put the state before or after
 // through the document, which shows the style first; the first redo, on the
@@ -31,12 +31,12 @@ QString StyleLabel(TStylePage page, int n);
 class TStyleCommand : public QUndoCommand
 {
 public:
-    TStyleCommand(TStyleDocument &doc, TStylePage page, int number, const QString &text)
+    TStyleCommand(TStyleDocument &doc, TPageKind page, int number, const QString &text)
         : FDoc(doc), FPage(page), FNumber(number)
     {
         setText(text);
     }
-    TStylePage Page() const { return FPage; }
+    TPageKind Page() const { return FPage; }
     int Number() const { return FNumber; }
 
     void undo() override { FDoc.Replay(FPage, FNumber, [this] { Put(false); }); }
@@ -55,15 +55,15 @@ protected:
     virtual void Put(bool after) = 0;
 
     TStyleDocument &FDoc;
-    const TStylePage FPage;
+    const TPageKind FPage;
     const int FNumber;
 
 private:
     bool FPushed = false;
 };
 
-// Record n before and after one step. The first redo, on the push, finds the
-// change made already by the control and only records it as known.
+// Record n before and after one step; the first redo, on the push, puts the
+// record after into the list.
 template <class Rec>
 class TRecordEdit final : public TStyleCommand
 {
@@ -95,14 +95,12 @@ public:
 private:
     void Put(bool after) override
     {
-        const Rec &rec = after ? FAfter : FBefore;
-        for (StyleLists *lists : {&FDoc.FLists, &FDoc.FKnown}) {
-            // The step's record is there whenever the stack comes to it.
-            Rec *target = TPageOf<Rec>::List(*lists).at(FNumber);
-            Q_ASSERT(target);
-            if (target)
-                *target = rec;
-        }
+        // The step's record is there whenever the stack comes to it; it is
+        // changed in place, so that a page's pointer to it stays valid.
+        Rec *target = TPageOf<Rec>::List(FDoc.FLists).at(FNumber);
+        Q_ASSERT(target);
+        if (target)
+            *target = after ? FAfter : FBefore;
     }
 
     const Rec FBefore;
@@ -143,17 +141,15 @@ private:
     void Put(bool after) override
     {
         const TTail &tail = after ? FAfter : FBefore;
-        for (StyleLists *lists : {&FDoc.FLists, &FDoc.FKnown}) {
-            StyleList<Rec> &list = TPageOf<Rec>::List(*lists);
-            while (list.count() > FFrom)
-                list.removeAt(list.count() - 1);
-            for (size_t i = 0; i < tail.size(); ++i) {
-                const int at = FFrom + int(i);
-                if (tail[i])
-                    list.place(at, std::make_unique<Rec>(*tail[i]));
-                else
-                    list.growTo(at + 1);
-            }
+        StyleList<Rec> &list = TPageOf<Rec>::List(FDoc.FLists);
+        while (list.count() > FFrom)
+            list.removeAt(list.count() - 1);
+        for (size_t i = 0; i < tail.size(); ++i) {
+            const int at = FFrom + int(i);
+            if (tail[i])
+                list.place(at, std::make_unique<Rec>(*tail[i]));
+            else
+                list.growTo(at + 1);
         }
     }
 

@@ -7,16 +7,6 @@
 namespace sorvak {
 
 namespace {
-template <class Rec>
-void CopyList(const StyleList<Rec> &from, StyleList<Rec> &to)
-{
-    to.clear();
-    to.growTo(from.count());
-    for (int i = 0; i < from.count(); ++i)
-        if (const Rec *rec = from.at(i))
-            to.place(i, std::make_unique<Rec>(*rec));
-}
-
 void InitRec(TColorRec &rec)
 {
     InitColorRec(rec);
@@ -32,16 +22,16 @@ void InitRec(TParStyle &rec)
 
 // Calls f with a value of the page's record type (only its type counts).
 template <class F>
-void ForPage(TStylePage page, F f)
+void ForPage(TPageKind page, F f)
 {
     switch (page) {
-    case TStylePage::Color:
+    case TPageKind::Color:
         f(TColorRec());
         break;
-    case TStylePage::Font:
+    case TPageKind::Font:
         f(TFontRec());
         break;
-    case TStylePage::Par:
+    case TPageKind::Par:
         f(TParStyle());
         break;
     }
@@ -58,52 +48,45 @@ TStyleDocument::~TStyleDocument() = default;
 void TStyleDocument::Reset()
 {
     FUndoStack.clear();
-    CopyList(FLists.ColorList, FKnown.ColorList);
-    CopyList(FLists.FontList, FKnown.FontList);
-    CopyList(FLists.ParList, FKnown.ParList);
     EndGestures();
 }
 
 void TStyleDocument::Clear()
 {
     FUndoStack.clear();
-    for (StyleLists *lists : {&FLists, &FKnown}) {
-        lists->ColorList.clear();
-        lists->FontList.clear();
-        lists->ParList.clear();
-    }
+    FLists.ColorList.clear();
+    FLists.FontList.clear();
+    FLists.ParList.clear();
     EndGestures();
 }
 
-void TStyleDocument::RecordEdited(TStylePage page, int n)
-{
-    ForPage(page, [&](auto rec) { RecordEditedOf<decltype(rec)>(n); });
-}
-
-void TStyleDocument::NewStyle(TStylePage page, int n)
+void TStyleDocument::NewStyle(TPageKind page, int n)
 {
     ForPage(page, [&](auto rec) { NewStyleOf<decltype(rec)>(n); });
 }
 
-void TStyleDocument::DeleteStyle(TStylePage page, int n, bool shift)
+void TStyleDocument::DeleteStyle(TPageKind page, int n, bool shift)
 {
     ForPage(page, [&](auto rec) { DeleteStyleOf<decltype(rec)>(n, shift); });
 }
 
 template <class Rec>
-void TStyleDocument::RecordEditedOf(int n)
+void TStyleDocument::Edit(int n, const Rec &rec)
 {
     if (FReplaying)
         return;
     const Rec *now = TPageOf<Rec>::List(FLists).at(n);
-    const Rec *known = TPageOf<Rec>::List(FKnown).at(n);
-    if (!now || !known)
+    if (!now)
         return;
-    const quint32 fields = ChangedFields(*known, *now);
+    const quint32 fields = ChangedFields(*now, rec);
     if (fields == 0)
         return;
-    FUndoStack.push(new TRecordEdit<Rec>(*this, n, *known, *now, fields, FGesture, FGestureSerial));
+    FUndoStack.push(new TRecordEdit<Rec>(*this, n, *now, rec, fields, FGesture, FGestureSerial));
 }
+
+template void TStyleDocument::Edit(int, const TColorRec &);
+template void TStyleDocument::Edit(int, const TFontRec &);
+template void TStyleDocument::Edit(int, const TParStyle &);
 
 template <class Rec>
 void TStyleDocument::NewStyleOf(int n)

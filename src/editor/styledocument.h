@@ -3,10 +3,9 @@
 // of their changes. Every change of the user's is one command on its undo
 // stack: an edit of one record (the record before and after it), or a new or
 // deleted style (the part of the list it touches, before and after). The
-// window's controls keep writing into the records as they always have; the
-// window then tells the document, which takes the step from the state it
-// last knew. Steps of one gesture (a drag, a held spin button, a burst of
-// typing) merge into one.
+// pages only read the lists: a change of a control hands the changed record
+// to Edit, whose command puts it in. Steps of one gesture (a drag, a held
+// spin button, a burst of typing) merge into one.
 #include "style/stylerecords.h"
 
 #include <QObject>
@@ -16,10 +15,10 @@
 namespace sorvak {
 
 // The pages of the editor, in the page control's order.
-enum class TStylePage : int { Color = 0, Font = 1, Par = 2 };
+enum class TPageKind : int { Color = 0, Font = 1, Par = 2 };
 
 // The letter of a page's styles: C, F or P.
-QChar PageLetter(TStylePage page);
+QChar PageLetter(TPageKind page);
 
 // The kinds of gesture whose steps merge into one. A gesture ends with the
 // mouse button's or the key's release, with the focus leaving, and a burst
@@ -40,17 +39,17 @@ template <class Rec>
 struct TPageOf;
 template <>
 struct TPageOf<TColorRec> {
-    static constexpr TStylePage Page = TStylePage::Color;
+    static constexpr TPageKind Page = TPageKind::Color;
     static TColorList &List(StyleLists &lists) { return lists.ColorList; }
 };
 template <>
 struct TPageOf<TFontRec> {
-    static constexpr TStylePage Page = TStylePage::Font;
+    static constexpr TPageKind Page = TPageKind::Font;
     static TFontList &List(StyleLists &lists) { return lists.FontList; }
 };
 template <>
 struct TPageOf<TParStyle> {
-    static constexpr TStylePage Page = TStylePage::Par;
+    static constexpr TPageKind Page = TPageKind::Par;
     static TParList &List(StyleLists &lists) { return lists.ParList; }
 };
 
@@ -61,7 +60,8 @@ public:
     explicit TStyleDocument(QObject *parent = nullptr);
     ~TStyleDocument() override;
 
-    // The lists as the controls edit them.
+    // The lists; the reader fills them before Reset, the commands change
+    // them afterwards.
     StyleLists &Lists() { return FLists; }
     const StyleLists &Lists() const { return FLists; }
     template <class Rec>
@@ -78,18 +78,18 @@ public:
     // No styles and no history.
     void Clear();
 
-    // A control changed the record n of page in place: one step from the
-    // state the document last knew to the record's, merged into the step
-    // before when both belong to one gesture and change the same fields.
-    // Nothing when the record holds what it held, or while an undo or redo
-    // is under way.
-    void RecordEdited(TStylePage page, int n);
+    // Record n of the record's page becomes rec: one step, merged into the
+    // step before when both belong to one gesture and change the same
+    // fields. Nothing when n holds no style or rec holds what it holds, or
+    // while an undo or redo is under way (the page is being filled then).
+    template <class Rec>
+    void Edit(int n, const Rec &rec);
     // A style n with the defaults of its kind, as one step.
-    void NewStyle(TStylePage page, int n);
+    void NewStyle(TPageKind page, int n);
     // Style n deleted as one step: its entry stays empty, or goes when
     // shift is asked (the later styles move one number down) or it is the
     // last one. Nothing when n holds no entry.
-    void DeleteStyle(TStylePage page, int n, bool shift);
+    void DeleteStyle(TPageKind page, int n, bool shift);
 
     // The gesture in progress. Begin starts a new one; Continue keeps the
     // one in progress when it is of that kind; End ends it when it is.
@@ -105,9 +105,9 @@ public:
 signals:
     // An undo or redo is about to change style n of page: the window shows
     // it first, so that the user sees what comes back.
-    void ChangeComing(sorvak::TStylePage page, int n);
+    void ChangeComing(sorvak::TPageKind page, int n);
     // The undo or redo has changed it.
-    void ChangeDone(sorvak::TStylePage page, int n);
+    void ChangeDone(sorvak::TPageKind page, int n);
 
 private:
     friend class TStyleCommand;
@@ -117,15 +117,13 @@ private:
     friend class TListSplice;
 
     template <class Rec>
-    void RecordEditedOf(int n);
-    template <class Rec>
     void NewStyleOf(int n);
     template <class Rec>
     void DeleteStyleOf(int n, bool shift);
     // Runs change as an undo or redo of style n of page, between the two
     // signals, with the gesture in progress ended.
     template <class F>
-    void Replay(TStylePage page, int n, F change)
+    void Replay(TPageKind page, int n, F change)
     {
         const QScopedValueRollback replaying(FReplaying, true);
         EndGestures();
@@ -135,9 +133,6 @@ private:
     }
 
     StyleLists FLists;
-    // The lists as the last step left them; the record a control has just
-    // changed differs from its copy here until the step is taken.
-    StyleLists FKnown;
     QUndoStack FUndoStack;
     TEditGesture FGesture = TEditGesture::None;
     // Counts the gestures: steps merge only within one.

@@ -51,11 +51,6 @@ constexpr int kPanel1Width = 50;
 constexpr int kFrameAllowance = 8;
 constexpr int kTitleAllowance = 32;
 
-QString Group(Txt txt)
-{
-    return u' ' + LangText(txt) + u' ';
-}
-
 QToolButton *NewGlyphButton(QWidget *parent, const char *name, TGlyphKind kind)
 {
     auto *button = new TmGlyphButton(parent);
@@ -75,12 +70,17 @@ void OpenHelpFile(const QString &helpFile, int)
 }
 }
 
-TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, QWidget *parent)
-    : QWidget(parent), FStart(start)
+TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, TEditorServices services, QWidget *parent)
+    : QWidget(parent), FServices(std::move(services)), FStart(start)
 {
-    MsgDialog = ShowMsgDialog;
-    ErrorReport = [this](const QString &text) { ShowErrorReport(this, LangText(Txt::EditorCaption), text); };
-    HelpRequest = OpenHelpFile;
+    if (!FServices.MsgDialog)
+        FServices.MsgDialog = ShowMsgDialog;
+    if (!FServices.ErrorReport)
+        FServices.ErrorReport = [this](const QString &text) {
+            ShowErrorReport(this, LangText(Txt::EditorCaption), text);
+        };
+    if (!FServices.HelpRequest)
+        FServices.HelpRequest = OpenHelpFile;
     BuildWindow();
     BuildPageTable();
     try {
@@ -88,8 +88,7 @@ TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, QWidget *parent)
     } catch (...) {
         // Nothing of a half-made start-up stays behind.
         CloseSharedLink();
-        if (FColorSet)
-            FColorSet->PanelColorSet->setParent(FColorSet.get());
+        FPanelLoan.Return();
         throw;
     }
 }
@@ -170,16 +169,14 @@ void TFormStyleEditor::BuildWindow()
     memoFont.setPixelSize(13);
     Memo->setFont(memoFont);
 
-    BuildColorPage();
-    BuildFontPage();
-    BuildParPage();
-    psTabs->installEventFilter(this);
-    ImgSample->installEventFilter(this);
+    FColorPage = std::make_unique<TColorPage>(*this, TabSheetColor);
+    FFontPage = std::make_unique<TFontPage>(*this, TabSheetFont);
+    FParPage = std::make_unique<TParPage>(*this, TabSheetPar);
     BuildUndo();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [this] { HelpRequest(HelpFile, HelpContext()); });
+    connect(help, &QShortcut::activated, this, [this] { FServices.HelpRequest(HelpFile, HelpContext()); });
     connect(ImageLogo, &TmImage::MouseUp, this, [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers,
                                                        QPoint pos) {
         if (button == Qt::LeftButton && ImageLogo->rect().contains(pos))
@@ -270,7 +267,6 @@ void TFormStyleEditor::FormCreate()
         ImageLogo->SetPicture(LogoPicture(panelPalette.color(QPalette::Window))
                                   .scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     FillFontList(hostFonts);
-    fsName->setCurrentIndex(0);
     if (HostWindow != 0)
         ParseStyles(lines);
     else
@@ -278,18 +274,10 @@ void TFormStyleEditor::FormCreate()
     // What was read is where the history starts.
     FDocument.Reset();
 
-    CurColor = nullptr;
-    CurFont = nullptr;
-    CurPar = nullptr;
-    csID->SetValue(0);
-    fsID->SetValue(0);
-    psID->SetValue(0);
-    for (TmImage *image : {ImgCol1, ImgCol2, ImgCol3, ImgCol4, ImgSample}) {
-        QImage bitmap(image->size(), QImage::Format_RGB32);
-        bitmap.fill(Qt::white);
-        image->SetPicture(bitmap);
+    for (TStylePage *page : FPages) {
+        page->List().Forget();
+        page->IdBox()->SetValue(0);
     }
-    ImgSample->SetHint(LangText(Txt::SampleMeasure));
 
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
@@ -298,10 +286,8 @@ void TFormStyleEditor::FormCreate()
     FColorSet->FillDefinedColors();
     ConnectEvents();
     NameControls(this);
-    // The offset label stands above both boxes; each box also says its axis.
-    const QString offset = StripAccessKey(Label18->text());
-    ieOffX->setAccessibleName(offset + QStringLiteral(" X"));
-    ieOffY->setAccessibleName(offset + QStringLiteral(" Y"));
+    for (TStylePage *page : FPages)
+        page->NameOwnControls();
 }
 
 void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts)
@@ -349,13 +335,11 @@ void TFormStyleEditor::SetCaption(const QString &what)
 
 void TFormStyleEditor::FillFontList(const std::optional<QStringList> &hostFonts)
 {
-    const QSignalBlocker blocker(fsName);
-    fsName->clear();
     // With a link number the host's fonts are the choice, none when STR is absent.
     if (LinkNumber == 0)
-        fsName->addItems(QFontDatabase::families());
-    else if (hostFonts)
-        fsName->addItems(*hostFonts);
+        FFontPage->FillFontList(QFontDatabase::families());
+    else
+        FFontPage->FillFontList(hostFonts.value_or(QStringList()));
 }
 
 void TFormStyleEditor::ParseStyles(const QStringList &lines)
@@ -388,7 +372,7 @@ void TFormStyleEditor::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, &TFormStyleEditor::ShowStartNotes);
         // The keyboard starts in the shown page's number box, not on a button
         // of the right-hand panel that would save or discard at a key press.
-        CurrentPage().IdBox->setFocus(Qt::OtherFocusReason);
+        CurrentPage().IdBox()->setFocus(Qt::OtherFocusReason);
         if (QScreen *screen = this->screen())
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
@@ -403,7 +387,7 @@ void TFormStyleEditor::ShowStartNotes()
     // document and asks for the private clipboard: without it the caption
     // is the plain one and the clipboard the desktop's.
     if (HostWindow != 0 && !SharedAreaOpen(SharedArea::Str))
-        ErrorReport(LangText(Txt::MsgHostTextUnusable));
+        FServices.ErrorReport(LangText(Txt::MsgHostTextUnusable));
     if (!FFile || HostWindow != 0)
         return;
     if (FFile->ViewOnly() && AskYesNo(FFile->LockQuestion())) {
@@ -411,17 +395,17 @@ void TFormStyleEditor::ShowStartNotes()
         if (FFile->TakeOverLock(&error))
             SetCaption(DisplayFileName(StyleFileName));
         else
-            ErrorReport(error);
+            FServices.ErrorReport(error);
     }
     for (const QString &note : {FFile->ContentNote(), FFile->LinkNote()})
         if (!note.isEmpty())
-            MsgDialog(this, note, LangText(Txt::WarningTitle), MB_OK | MB_ICONEXCLAMATION, 0, quint8(LangCharset()),
+            FServices.MsgDialog(this, note, LangText(Txt::WarningTitle), MB_OK | MB_ICONEXCLAMATION, 0, quint8(LangCharset()),
                       QString());
 }
 
 bool TFormStyleEditor::AskYesNo(const QString &text)
 {
-    return MsgDialog(this, text, LangText(Txt::WarningTitle), MB_YESNO | MB_ICONQUESTION, 0, quint8(LangCharset()),
+    return FServices.MsgDialog(this, text, LangText(Txt::WarningTitle), MB_YESNO | MB_ICONQUESTION, 0, quint8(LangCharset()),
                      LangText(Txt::YesNo))
            == IDYES;
 }
@@ -448,7 +432,7 @@ void TFormStyleEditor::FormActivate()
         return;
     PageControl1Change();
     QWidget *panel = FColorSet->PanelColorSet;
-    panel->setGeometry(10, panel->y(), gbColor->width() - 15, panel->height());
+    panel->setGeometry(10, panel->y(), FColorPage->PanelWidth(), panel->height());
     StoreChanges = true;
 }
 
@@ -463,18 +447,15 @@ void TFormStyleEditor::FormClose()
     if (FClosed)
         return;
     FClosed = true;
-    if (FColorSet) {
-        FColorSet->PanelColorSet->setParent(FColorSet.get());
-        FColorSet.reset();
-    }
+    FPanelLoan.Return();
+    FColorSet.reset();
     CloseSharedLink();
 }
 
 void TFormStyleEditor::FormDestroy()
 {
-    CurColor = nullptr;
-    CurFont = nullptr;
-    CurPar = nullptr;
+    for (TStylePage *page : FPages)
+        page->List().Forget();
     FDocument.Clear();
 }
 
@@ -482,9 +463,6 @@ bool TFormStyleEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel1 && event->type() == QEvent::Resize)
         Panel1Resize();
-    // Their hints are kept, not shown: the sample's is its measuring text.
-    if ((watched == psTabs || watched == ImgSample) && event->type() == QEvent::ToolTip)
-        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -499,16 +477,16 @@ void TFormStyleEditor::Panel1Resize()
 void TFormStyleEditor::ImageLogoClick()
 {
     // An empty topic: the help file opens at its start.
-    HelpRequest(HelpFile, 0);
+    FServices.HelpRequest(HelpFile, 0);
 }
 
 int TFormStyleEditor::HelpContext() const
 {
     const QWidget *focus = QApplication::focusWidget();
-    for (const TPage &page : FPages)
-        if (focus && page.Sheet->isAncestorOf(focus))
-            return page.HelpContext;
-    return FPages[0].HelpContext;
+    for (const TStylePage *page : FPages)
+        if (focus && page->Sheet()->isAncestorOf(focus))
+            return page->HelpContext();
+    return FPages[0]->HelpContext();
 }
 
 void TFormStyleEditor::LoadTexts()
@@ -518,117 +496,18 @@ void TFormStyleEditor::LoadTexts()
     // The caption names the file or the host's document, so FormCreate sets it.
     SetHint(ImageLogo, LangText(Txt::HelpHint));
     PageControl1->setTabText(0, LangText(Txt::ColorTab));
-    for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox4})
-        group->setTitle(Group(Txt::StyleGroup));
-    for (QLabel *label : {Label16, Label11, Label1})
-        label->setText(LangText(Txt::IdLabel));
-    for (QLabel *label : {Label17, Label12, Label2})
-        label->setText(LangText(Txt::NameLabel));
-    gbColor->setTitle(Group(Txt::ColorGroup));
     PageControl1->setTabText(1, LangText(Txt::FontTab));
-    gbFont1->setTitle(Group(Txt::FontGroup));
-    Label14->setText(LangText(Txt::FontNameLabel));
-    Label19->setText(LangText(Txt::CharsetLabel));
-    Label15->setText(LangText(Txt::SizeLabel));
-    rbFontCol1->setText(LangText(Txt::NormalColor));
-    rbFontCol2->setText(LangText(Txt::ActiveColor));
-    rbFontCol3->setText(LangText(Txt::ShadowColor));
-    rbFontCol4->setText(LangText(Txt::BackgroundColor));
-    cbBold->setText(LangText(Txt::Bold));
-    cbItalic->setText(LangText(Txt::Italic));
-    cbUnderline->setText(LangText(Txt::Underline));
-    cbABold->setText(LangText(Txt::ActiveBold));
-    cbAItalic->setText(LangText(Txt::ActiveItalic));
-    cbAUnderline->setText(LangText(Txt::ActiveUnderline));
-    Label18->setText(LangText(Txt::ShadowOffset));
     PageControl1->setTabText(2, LangText(Txt::ParTab));
-    gbPar1->setTitle(Group(Txt::SpacingGroup));
-    Label4->setText(LangText(Txt::SpaceBefore));
-    Label5->setText(LangText(Txt::SpaceAfter));
-    gbPar2->setTitle(Group(Txt::MarginGroup));
-    Label6->setText(LangText(Txt::MarginLeft));
-    Label7->setText(LangText(Txt::MarginRight));
-    Label9->setText(LangText(Txt::LineGap));
-    Label10->setText(LangText(Txt::CharGap));
-    Label8->setText(LangText(Txt::FirstIndent));
-    Label3->setText(LangText(Txt::AlignLabel));
-    Label13->setText(LangText(Txt::ParFont));
-    Label20->setText(LangText(Txt::Tabs));
-    const QString pixelHint = LangText(Txt::PixelHint);
-    for (QWidget *box : {static_cast<QWidget *>(ieOffX), static_cast<QWidget *>(ieOffY),
-                         static_cast<QWidget *>(psSpBefore), static_cast<QWidget *>(psSpAfter),
-                         static_cast<QWidget *>(psMargLeft), static_cast<QWidget *>(psMargRight),
-                         static_cast<QWidget *>(psLineGap), static_cast<QWidget *>(psCharGap),
-                         static_cast<QWidget *>(psFirstLeft)})
-        SetHint(box, pixelHint);
-    // psTabs carries a hint that is never shown (see eventFilter).
-    SetHint(psTabs, LangText(Txt::TabsHint));
     SetHint(btnDelete, LangText(Txt::DeleteHint));
     SetHint(btnNewStyle, LangText(Txt::NewStyleHint));
     SetHint(btnOk, LangText(Txt::OkHint));
     SetHint(btnCancel, LangText(Txt::CancelHint));
-    Shape7->setToolTip(QStringLiteral("számérték képpontban"));
-
     Memo->setPlainText(SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n'));
-    FFontView.First = LangText(Txt::SampleNormalAnd) + u' ';
-    FFontView.Second = LangText(Txt::SampleActive) + u' ';
-    FFontView.Third = LangText(Txt::SampleText);
-
-    // Run again, the lists keep the entry they show (none where the record's
-    // value is no entry); the first run leaves it to the page's fill.
-    const bool refill = psAlign->count() > 0;
-    const int align = psAlign->currentIndex();
-    const int charset = coCharset->currentIndex();
-    psAlign->clear();
-    psAlign->addItem(LangText(Txt::AlignLeft));
-    psAlign->addItem(LangText(Txt::AlignCenter));
-    psAlign->addItem(LangText(Txt::AlignRight));
-    psAlign->addItem(LangText(Txt::AlignJustify));
-    psAlign->addItem(LangText(Txt::AlignJustifyAll));
-
-    // The GDI character set numbers, each with its name.
-    struct Charset {
-        int number;
-        Txt name;
-    };
-    static const Charset charsets[] = {
-        {1, Txt::CharsetDefault},
-        {0, Txt::CharsetAnsi},
-        {178, Txt::CharsetArabic},
-        {186, Txt::CharsetBaltic},
-        {204, Txt::CharsetCyrillic},
-        {161, Txt::CharsetGreek},
-        {177, Txt::CharsetHebrew},
-        {128, Txt::CharsetJapanese},
-        {238, Txt::CharsetEastEurope},
-        {134, Txt::CharsetChineseSimplified},
-        {136, Txt::CharsetChineseTraditional},
-        {130, Txt::CharsetKoreanJohab},
-        {129, Txt::CharsetKoreanWansung},
-        {77, Txt::CharsetMac},
-        {255, Txt::CharsetOem},
-        {2, Txt::CharsetSymbol},
-        {222, Txt::CharsetThai},
-        {162, Txt::CharsetTurkish},
-        {163, Txt::CharsetVietnamese},
-    };
-    coCharset->clear();
-    for (const Charset &c : charsets)
-        coCharset->addItem(QStringLiteral("%1=%2").arg(c.number).arg(LangText(c.name)));
-    if (refill) {
-        psAlign->setCurrentIndex(align);
-        coCharset->setCurrentIndex(charset);
-    }
+    for (TStylePage *page : FPages)
+        page->LoadTexts();
 
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(rbFontCol1), static_cast<QAbstractButton *>(rbFontCol2),
-                                    static_cast<QAbstractButton *>(rbFontCol3), static_cast<QAbstractButton *>(rbFontCol4),
-                                    static_cast<QAbstractButton *>(cbBold), static_cast<QAbstractButton *>(cbItalic),
-                                    static_cast<QAbstractButton *>(cbUnderline), static_cast<QAbstractButton *>(cbABold),
-                                    static_cast<QAbstractButton *>(cbAItalic),
-                                    static_cast<QAbstractButton *>(cbAUnderline)})
-        button->adjustSize();
 }
 
 } // namespace sorvak

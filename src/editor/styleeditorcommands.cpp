@@ -30,30 +30,19 @@ namespace sorvak {
 
 void TFormStyleEditor::BuildPageTable()
 {
-    FPages[0] = {TabSheetColor, csID, csSName, u'C', 0, 2000,
-                 std::make_unique<TPageListOf<TColorRec>>(FDocument, CurColor),
-                 &TFormStyleEditor::EnterColorPage, &TFormStyleEditor::csIDChange,
-                 &TFormStyleEditor::AdjustColorLayout, &TFormStyleEditor::csColorChange, {gbColor}};
-    FPages[1] = {TabSheetFont, fsID, fsSName, u'F', 1, 2010,
-                 std::make_unique<TPageListOf<TFontRec>>(FDocument, CurFont),
-                 &TFormStyleEditor::EnterFontPage, &TFormStyleEditor::fsIDChange,
-                 &TFormStyleEditor::AdjustFontLayout, &TFormStyleEditor::fsColorChange, {gbFont1}};
-    FPages[2] = {TabSheetPar, psID, pssName, u'P', 1, 2020,
-                 std::make_unique<TPageListOf<TParStyle>>(FDocument, CurPar),
-                 &TFormStyleEditor::EnterParPage, &TFormStyleEditor::psIDChange,
-                 &TFormStyleEditor::AdjustParLayout, nullptr, {gbPar1, gbPar2, gbPar3}};
+    FPages = {FColorPage.get(), FFontPage.get(), FParPage.get()};
 }
 
-void TFormStyleEditor::ShowNote(const TPage &page, bool shown)
+void TFormStyleEditor::ShowNote(const TStylePage &page, bool shown)
 {
-    for (QWidget *covered : page.UnderNote)
+    for (QWidget *covered : page.UnderNote())
         covered->setVisible(!shown);
     Memo->setVisible(shown);
 }
 
-const TFormStyleEditor::TPage &TFormStyleEditor::CurrentPage() const
+TStylePage &TFormStyleEditor::CurrentPage() const
 {
-    return FPages[size_t(std::clamp(PageControl1->currentIndex(), 0, int(FPages.size()) - 1))];
+    return *FPages[size_t(std::clamp(PageControl1->currentIndex(), 0, int(FPages.size()) - 1))];
 }
 
 void TFormStyleEditor::ConnectEvents()
@@ -63,45 +52,10 @@ void TFormStyleEditor::ConnectEvents()
     connect(btnNewStyle, &QToolButton::clicked, this, &TFormStyleEditor::btnNewStyleClick);
     connect(btnDelete, &QToolButton::clicked, this, &TFormStyleEditor::btnDeleteClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormStyleEditor::PageControl1Change);
-    connect(csID, &QLineEdit::textChanged, this, &TFormStyleEditor::csIDChange);
-    connect(csSName, &QLineEdit::textChanged, this, &TFormStyleEditor::csSNameChange);
-    connect(fsID, &QLineEdit::textChanged, this, &TFormStyleEditor::fsIDChange);
-    connect(fsSName, &QLineEdit::textChanged, this, &TFormStyleEditor::fsSNameChange);
-    connect(fsName, &QComboBox::editTextChanged, this, &TFormStyleEditor::FontChange);
-    connect(fsSize, &QLineEdit::textChanged, this, &TFormStyleEditor::FontChange);
-    connect(coCharset, &QComboBox::activated, this, &TFormStyleEditor::FontChange);
-    for (QCheckBox *box : {cbBold, cbItalic, cbUnderline, cbABold, cbAItalic, cbAUnderline})
-        connect(box, &QCheckBox::clicked, this, &TFormStyleEditor::FontStyleChange);
-    for (QRadioButton *button : {rbFontCol1, rbFontCol2, rbFontCol3, rbFontCol4})
-        connect(button, &QRadioButton::clicked, this, &TFormStyleEditor::rbColorClick);
-    connect(ieOffX, &QLineEdit::textChanged, this, &TFormStyleEditor::ieOffsChange);
-    connect(ieOffY, &QLineEdit::textChanged, this, &TFormStyleEditor::ieOffsChange);
-    connect(psID, &QLineEdit::textChanged, this, &TFormStyleEditor::psIDChange);
-    for (QLineEdit *edit : {pssName, static_cast<QLineEdit *>(psSpBefore), static_cast<QLineEdit *>(psSpAfter),
-                            static_cast<QLineEdit *>(psMargLeft), static_cast<QLineEdit *>(psMargRight),
-                            static_cast<QLineEdit *>(psFirstLeft), static_cast<QLineEdit *>(psLineGap),
-                            static_cast<QLineEdit *>(psCharGap), psTabs})
-        connect(edit, &QLineEdit::textChanged, this, &TFormStyleEditor::ParChange);
-    connect(psAlign, &QComboBox::activated, this, &TFormStyleEditor::ParChange);
-    connect(coFontSName, &QComboBox::activated, this, &TFormStyleEditor::ParChange);
+    for (TStylePage *page : FPages)
+        page->ConnectEvents();
     // The colour dialog goes with FormClose, and its connection with it.
     connect(FColorSet.get(), &TFormColorSet::OnColorChange, this, &TFormStyleEditor::ColorSetChange);
-
-    // After each handler above, what it wrote into the record is one step
-    // of the document's history; the handlers stay as they are.
-    const auto commit = [this] { CommitEdits(); };
-    for (QLineEdit *edit : {csSName, fsSName, static_cast<QLineEdit *>(fsSize), static_cast<QLineEdit *>(ieOffX),
-                            static_cast<QLineEdit *>(ieOffY), pssName, static_cast<QLineEdit *>(psSpBefore),
-                            static_cast<QLineEdit *>(psSpAfter), static_cast<QLineEdit *>(psMargLeft),
-                            static_cast<QLineEdit *>(psMargRight), static_cast<QLineEdit *>(psFirstLeft),
-                            static_cast<QLineEdit *>(psLineGap), static_cast<QLineEdit *>(psCharGap), psTabs})
-        connect(edit, &QLineEdit::textChanged, this, commit);
-    connect(fsName, &QComboBox::editTextChanged, this, commit);
-    for (QComboBox *list : {static_cast<QComboBox *>(coCharset), psAlign, coFontSName})
-        connect(list, &QComboBox::activated, this, commit);
-    for (QCheckBox *box : {cbBold, cbItalic, cbUnderline, cbABold, cbAItalic, cbAUnderline})
-        connect(box, &QCheckBox::clicked, this, commit);
-    connect(FColorSet.get(), &TFormColorSet::OnColorChange, this, commit);
     ConnectUndo();
 }
 
@@ -109,71 +63,69 @@ void TFormStyleEditor::PageControl1Change()
 {
     if (!FColorSet)
         return;
-    (this->*CurrentPage().Enter)();
+    CurrentPage().Enter();
     UpdateIdHint();
     UpdateButtons();
 }
 
 void TFormStyleEditor::UpdateButtons()
 {
-    const TPage &page = CurrentPage();
-    const bool current = page.List->HasCurrent();
+    const TStylePage &page = CurrentPage();
+    const bool current = page.List().HasCurrent();
     btnNewStyle->setEnabled(!current);
-    btnDelete->setEnabled(current && page.IdBox->Value() >= page.FirstDeletable);
+    btnDelete->setEnabled(current && page.IdBox()->Value() >= page.FirstDeletable());
 }
 
 void TFormStyleEditor::UpdateIdHint()
 {
-    const TPage &page = CurrentPage();
-    SetHint(page.IdBox, DefinedIdsHint(LangText(Txt::DefinedIds), *page.List, page.Letter));
+    const TStylePage &page = CurrentPage();
+    SetHint(page.IdBox(), DefinedIdsHint(LangText(Txt::DefinedIds), page.List(), page.Letter()));
 }
 
 void TFormStyleEditor::AdjustLayout()
 {
-    (this->*CurrentPage().Layout)();
+    CurrentPage().Layout();
 }
 
 void TFormStyleEditor::ColorSetChange(ColorValue Colour)
 {
     if (!StoreChanges)
         return;
-    FromDialog = true;
-    if (const auto change = CurrentPage().ColorChange)
-        (this->*change)(Colour);
+    CurrentPage().ColorChange(Colour);
 }
 
 void TFormStyleEditor::btnNewStyleClick()
 {
-    const TPage &page = CurrentPage();
-    page.List->NewAt(page.IdBox->Value());
-    (this->*page.IdChange)();
-    if (page.NameEdit->isEnabled() && page.NameEdit->isVisible())
-        page.NameEdit->setFocus();
+    TStylePage &page = CurrentPage();
+    page.List().NewAt(page.IdBox()->Value());
+    page.IdChange();
+    if (page.NameEdit()->isEnabled() && page.NameEdit()->isVisible())
+        page.NameEdit()->setFocus();
     UpdateIdHint();
     UpdateButtons();
 }
 
 void TFormStyleEditor::btnDeleteClick()
 {
-    const TPage &page = CurrentPage();
-    const int v = page.IdBox->Value();
-    const bool later = v < page.List->Count() - 1;
+    TStylePage &page = CurrentPage();
+    const int v = page.IdBox()->Value();
+    const bool later = v < page.List().Count() - 1;
     bool shift = false;
     if (later) {
         const int answer =
-            MsgDialog(this, LangText(Txt::DeleteHasLater) + u'\r' + LangText(Txt::DeleteShiftQuestion),
-                      LangText(Txt::WarningTitle), MB_YESNOCANCEL | MB_ICONEXCLAMATION, 0, quint8(LangCharset()),
-                      LangText(Txt::YesNoCancel));
+            FServices.MsgDialog(this, LangText(Txt::DeleteHasLater) + u'\r' + LangText(Txt::DeleteShiftQuestion),
+                                LangText(Txt::WarningTitle), MB_YESNOCANCEL | MB_ICONEXCLAMATION, 0,
+                                quint8(LangCharset()), LangText(Txt::YesNoCancel));
         if (answer == IDYES)
             shift = true;
         else if (answer != IDNO)
             return;
     }
     // The current record goes with its entry.
-    const int remaining = page.List->DeleteAt(v, shift);
+    const int remaining = page.List().DeleteAt(v, shift);
     if (v >= remaining)
-        page.IdBox->SetValue(v - 1);
-    (this->*page.IdChange)();
+        page.IdBox()->SetValue(v - 1);
+    page.IdChange();
     UpdateIdHint();
     UpdateButtons();
 }
@@ -188,7 +140,7 @@ void TFormStyleEditor::btnOkClick()
         // Whether the text fits is known before anything is written anywhere.
         QByteArray trial(kSharedStrSize, '\0');
         if (!WriteStrLines(reinterpret_cast<quint8 *>(trial.data()), trial.size(), lines, &error)) {
-            ErrorReport(LangText(Txt::MsgStylesNotSaved).arg(error));
+            FServices.ErrorReport(LangText(Txt::MsgStylesNotSaved).arg(error));
             return;
         }
     }
@@ -199,25 +151,25 @@ void TFormStyleEditor::btnOkClick()
         if (FDefaultStyleFile)
             QDir().mkpath(QFileInfo(StyleFileName).path());
         if (!FFile->Save(lines, &error)) {
-            ErrorReport(error);
+            FServices.ErrorReport(error);
             return;
         }
     }
     // A host that handed over no usable text hears nothing, and the user is
     // told rather than left to believe the edits arrived.
     if (HostWindow != 0 && !toHost) {
-        ErrorReport(LangText(Txt::MsgNothingReturned));
+        FServices.ErrorReport(LangText(Txt::MsgNothingReturned));
         return;
     }
     if (toHost) {
         if (!WriteSharedStr(lines, &error)) {
-            ErrorReport(LangText(Txt::MsgStylesNotHanded).arg(error));
+            FServices.ErrorReport(LangText(Txt::MsgStylesNotHanded).arg(error));
             return;
         }
         // The text is in STR already: an OK after a failed notification
         // writes it again and tries once more.
         if (!HostNotify(HostWindow, &error)) {
-            ErrorReport(LangText(Txt::MsgNotDelivered).arg(error));
+            FServices.ErrorReport(LangText(Txt::MsgNotDelivered).arg(error));
             return;
         }
     }
@@ -227,11 +179,11 @@ void TFormStyleEditor::btnOkClick()
 bool TFormStyleEditor::MayWriteFile()
 {
     if (const std::optional<QString> blocked = FFile->WriteBlocked()) {
-        ErrorReport(*blocked);
+        FServices.ErrorReport(*blocked);
         return false;
     }
     if (const QString refusal = FFile->LinkNote(); !refusal.isEmpty()) {
-        ErrorReport(refusal);
+        FServices.ErrorReport(refusal);
         return false;
     }
     for (const QString &question : FFile->SaveQuestions())

@@ -1,6 +1,6 @@
 // Undo and redo in the window: the entries of the pages' menu, which are the
-// window's keys too; the document's step after each change of a control;
-// and the page and style number an undo or redo shows before it changes them.
+// window's keys too; the gestures that bound the document's steps; and the
+// page and style number an undo or redo shows before it changes them.
 #include "editor/styleeditor.h"
 
 #include "controls/intedit.h"
@@ -83,19 +83,11 @@ void TFormStyleEditor::ConnectUndo()
         else
             FGestures->WatchText(edit);
     }
-    // The face's box takes the keys for its line edit.
-    FGestures->WatchText(fsName);
+    for (TStylePage *page : FPages)
+        page->WatchGestures(*FGestures);
     for (QSlider *track : {FColorSet->tbRHVal, FColorSet->tbGLVal, FColorSet->tbBSVal})
         FGestures->WatchSteps(track);
     UpdateUndoTexts();
-}
-
-void TFormStyleEditor::CommitEdits()
-{
-    // The control has changed the shown record of its page; on the other
-    // pages nothing differs and nothing is taken.
-    for (size_t i = 0; i < FPages.size(); ++i)
-        FDocument.RecordEdited(TStylePage(i), FPages[i].IdBox->Value());
 }
 
 void TFormStyleEditor::UndoClick()
@@ -110,22 +102,22 @@ void TFormStyleEditor::RedoClick()
     FDocument.UndoStack().redo();
 }
 
-void TFormStyleEditor::ShowChangePlace(TStylePage page, int n)
+void TFormStyleEditor::ShowChangePlace(TPageKind page, int n)
 {
     if (!FColorSet)
         return;
-    const TPage &shown = FPages[size_t(page)];
-    PageControl1->setCurrentWidget(shown.Sheet);
-    shown.IdBox->SetValue(n);
+    const TStylePage &shown = Page(page);
+    PageControl1->setCurrentWidget(shown.Sheet());
+    shown.IdBox()->SetValue(n);
 }
 
-void TFormStyleEditor::ChangeReplayed(TStylePage page, int)
+void TFormStyleEditor::ChangeReplayed(TPageKind page, int)
 {
     if (!FColorSet)
         return;
     // The colour styles' names and colours in the list may have come back.
     FColorSet->FillDefinedColors();
-    (this->*FPages[size_t(page)].IdChange)();
+    Page(page).IdChange();
     UpdateIdHint();
     UpdateButtons();
 }

@@ -102,7 +102,7 @@ TEST_F(AccessibilityTest, names_fromLabelsAndHints)
         EXPECT_EQ(Name(control), QString::fromUtf8(c.name)) << c.control;
     }
     // The font page's own sample is named by its text.
-    EXPECT_EQ(Name(editor->ImgSample), QStringLiteral("Minta szöveg"));
+    EXPECT_EQ(Name(Child<TmFontSample>(*editor, "ImgSample")), QStringLiteral("Minta szöveg"));
 }
 
 // A drop-down list is read by its value with its label beside it (that is
@@ -130,10 +130,10 @@ TEST_F(AccessibilityTest, names_followTheLanguageFile)
     InitLanguageWith(QStringLiteral("3113=Save the style file\r\n3304=Si&ze:\r\n3102=&Number:\r\n"
                                     "3315=Shadow offset (X,Y):\r\n183=colour pipette\r\n"));
     TFormStyleEditor &w = OpenActive();
-    EXPECT_EQ(Name(w.btnOk), QStringLiteral("Save the style file"));
-    EXPECT_EQ(Name(w.fsSize), QStringLiteral("Size:"));
-    EXPECT_EQ(Name(w.fsID), QStringLiteral("Number:"));
-    EXPECT_EQ(Name(w.ieOffY), QStringLiteral("Shadow offset (X,Y): Y"));
+    EXPECT_EQ(Name(Child<QToolButton>(w, "btnOk")), QStringLiteral("Save the style file"));
+    EXPECT_EQ(Name(Child<TIntEdit>(w, "fsSize")), QStringLiteral("Size:"));
+    EXPECT_EQ(Name(Child<TIntEdit>(w, "fsID")), QStringLiteral("Number:"));
+    EXPECT_EQ(Name(Child<TIntEdit>(w, "ieOffY")), QStringLiteral("Shadow offset (X,Y): Y"));
     EXPECT_EQ(Name(w.ColorSet()->ImgPicker), QStringLiteral("colour pipette"));
 }
 

@@ -20,9 +20,9 @@ TEST_F(ColorPageTest, selectByNumber_definedAndGapStates)
 {
     TFormStyleEditor &w = OpenSample(QStringLiteral("[C0]\r\nSNAME=A\r\nCOLOR=$FF\r\n[C2]\r\nSNAME=C\r\nCOLOR=$FF00\r\n"));
     TFormColorSet *dlg = w.ColorSet();
-    EXPECT_EQ(dlg->PanelColorSet->parentWidget(), w.gbColor);
+    EXPECT_EQ(dlg->PanelColorSet->parentWidget(), Child<QGroupBox>(w, "gbColor"));
     EXPECT_EQ(dlg->PanelColorSet->geometry(), QRect(10, 20, 355, dlg->PanelColorSet->height()));
-    EXPECT_EQ(w.csSName->text(), QStringLiteral("A"));
+    EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QStringLiteral("A"));
     EXPECT_EQ(dlg->GetColorValue(), 0xFF);
     const struct {
         int n;
@@ -31,15 +31,15 @@ TEST_F(ColorPageTest, selectByNumber_definedAndGapStates)
         ColorValue colour;
     } cases[] = {{1, false, "", 0}, {2, true, "C", 0xFF00}, {3, false, "", 0}, {100, false, "", 0}, {0, true, "A", 0xFF}};
     for (const auto &c : cases) {
-        w.csID->SetValue(c.n);
-        EXPECT_EQ(w.CurColor != nullptr, c.defined) << c.n;
-        EXPECT_EQ(w.csSName->text(), QString::fromUtf8(c.name)) << c.n;
-        EXPECT_EQ(w.csSName->isEnabled(), c.defined) << c.n;
-        EXPECT_EQ(w.shcSName->isVisible(), c.defined) << c.n;
-        EXPECT_EQ(w.Memo->isVisible(), !c.defined) << c.n;
+        Child<TIntEdit>(w, "csID")->SetValue(c.n);
+        EXPECT_EQ(w.ColorPage().Current() != nullptr, c.defined) << c.n;
+        EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QString::fromUtf8(c.name)) << c.n;
+        EXPECT_EQ(Child<QLineEdit>(w, "csSName")->isEnabled(), c.defined) << c.n;
+        EXPECT_EQ(Child<TmShape>(w, "shcSName")->isVisible(), c.defined) << c.n;
+        EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->isVisible(), !c.defined) << c.n;
         EXPECT_EQ(dlg->EditAllowed(), c.defined) << c.n;
-        EXPECT_EQ(w.btnNewStyle->isEnabled(), !c.defined) << c.n;
-        EXPECT_EQ(w.btnDelete->isEnabled(), c.defined) << c.n;
+        EXPECT_EQ(Child<QToolButton>(w, "btnNewStyle")->isEnabled(), !c.defined) << c.n;
+        EXPECT_EQ(Child<QToolButton>(w, "btnDelete")->isEnabled(), c.defined) << c.n;
         EXPECT_EQ(dlg->GetColorValue(), c.colour) << c.n;
     }
     // Selecting the gap left colour style 2 as it was.
@@ -49,14 +49,14 @@ TEST_F(ColorPageTest, selectByNumber_definedAndGapStates)
 TEST_F(ColorPageTest, typingName_storedPerKeystroke_hintUnchanged)
 {
     TFormStyleEditor &w = OpenSample();
-    const QString hint = w.csID->toolTip();
-    w.csSName->setFocus();
-    w.csSName->selectAll();
-    QTest::keyClicks(w.csSName, QStringLiteral("Piros"));
+    const QString hint = Child<TIntEdit>(w, "csID")->toolTip();
+    Child<QLineEdit>(w, "csSName")->setFocus();
+    Child<QLineEdit>(w, "csSName")->selectAll();
+    QTest::keyClicks(Child<QLineEdit>(w, "csSName"), QStringLiteral("Piros"));
     EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("Piros"));
-    QTest::keyClick(w.csSName, Qt::Key_Backspace);
+    QTest::keyClick(Child<QLineEdit>(w, "csSName"), Qt::Key_Backspace);
     EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("Piro"));
-    EXPECT_EQ(w.csID->toolTip(), hint);
+    EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), hint);
 }
 
 TEST_F(ColorPageTest, nameEdits_refuseCharactersOutsideCodePage_withBeep)
@@ -65,7 +65,7 @@ TEST_F(ColorPageTest, nameEdits_refuseCharactersOutsideCodePage_withBeep)
     const struct {
         int page;
         QLineEdit *edit;
-    } cases[] = {{0, w.csSName}, {1, w.fsSName}, {2, w.pssName}, {2, w.psTabs}, {1, w.fsName->lineEdit()}};
+    } cases[] = {{0, Child<QLineEdit>(w, "csSName")}, {1, Child<QLineEdit>(w, "fsSName")}, {2, Child<QLineEdit>(w, "pssName")}, {2, Child<QLineEdit>(w, "psTabs")}, {1, Child<QComboBox>(w, "fsName")->lineEdit()}};
     for (const auto &c : cases) {
         ShowPage(c.page);
         c.edit->setFocus();
@@ -84,10 +84,12 @@ TEST_F(ColorPageTest, nameEdits_refuseCharactersOutsideCodePage_withBeep)
 TEST_F(ColorPageTest, colourFromDialog_storedIntoColourStyle)
 {
     TFormStyleEditor &w = OpenSample();
-    w.csID->SetValue(1);
+    Child<TIntEdit>(w, "csID")->SetValue(1);
     w.ColorSet()->SetColorValue(0x123456);
     EXPECT_EQ(w.ColorList().at(1)->Color, 0x123456);
-    EXPECT_TRUE(w.FromDialog);
+    // One step, and the panel keeps what it shows.
+    EXPECT_EQ(w.Document().UndoStack().count(), 1);
+    EXPECT_EQ(w.ColorSet()->GetColorValue(), 0x123456);
     // Moving the green track bar, as a user does.
     w.ColorSet()->tbGLVal->setValue(200);
     EXPECT_EQ(w.ColorList().at(1)->Color, 0x12C856);
@@ -114,7 +116,7 @@ TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)
     EXPECT_TRUE(dlg->coDefColors->isEnabled());
     EXPECT_TRUE(dlg->ImgSample->isVisible());
     EXPECT_EQ(w.height(), 235);
-    EXPECT_EQ(w.Memo->height(), 140);
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->height(), 140);
 }
 
 } // namespace sorvak

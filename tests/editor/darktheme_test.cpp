@@ -68,12 +68,12 @@ TEST_F(DarkThemeTest, editsAndListsDark_labelsArrowsAndLogoReadable)
     const QPalette dark = DarkPalette();
     TFormStyleEditor &w = Open({StyleFile(QStringLiteral("d.sty"), QString::fromUtf8(kSampleStyles))});
     ShowPage(1);
-    w.fsName->setFocus();
+    Child<QComboBox>(w, "fsName")->setFocus();
     QTest::qWait(20);
     // An edit and an owner-drawn list on the palette's base.
-    EXPECT_EQ(w.fsSName->grab().toImage().pixelColor(w.fsSName->width() - 5, w.fsSName->height() / 2),
+    EXPECT_EQ(Child<QLineEdit>(w, "fsSName")->grab().toImage().pixelColor(Child<QLineEdit>(w, "fsSName")->width() - 5, Child<QLineEdit>(w, "fsSName")->height() / 2),
               dark.color(QPalette::Base));
-    EXPECT_EQ(w.coCharset->grab().toImage().pixelColor(w.coCharset->width() - 40, w.coCharset->height() / 2),
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->grab().toImage().pixelColor(Child<TmOwnerDrawCombo>(w, "coCharset")->width() - 40, Child<TmOwnerDrawCombo>(w, "coCharset")->height() / 2),
               dark.color(QPalette::Base));
     // The value rows' labels in the palette's text colour.
     TFormColorSet *dlg = w.ColorSet();
@@ -83,13 +83,13 @@ TEST_F(DarkThemeTest, editsAndListsDark_labelsArrowsAndLogoReadable)
         EXPECT_GE(ContrastRatio(text, dark.color(QPalette::Window)), 3.0);
     }
     // The note beside an undefined style on the palette's tooltip colours.
-    EXPECT_EQ(w.Memo->palette().color(QPalette::Base), dark.color(QPalette::ToolTipBase));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->palette().color(QPalette::Base), dark.color(QPalette::ToolTipBase));
     // The spin arrows against the button face.
-    const TmSpinBtn *spin = w.fsSize->SpinButton();
+    const TmSpinBtn *spin = Child<TIntEdit>(w, "fsSize")->SpinButton();
     ExpectReadable(TransparentGlyph(spin->UpGlyph()), dark.color(QPalette::Button), "up arrow");
     ExpectReadable(TransparentGlyph(spin->DownGlyph()), dark.color(QPalette::Button), "down arrow");
     // The logo's letters against the panel they stand on.
-    const QColor panel = w.Panel1->palette().color(QPalette::Window);
+    const QColor panel = Child<QWidget>(w, "Panel1")->palette().color(QPalette::Window);
     const QImage logo = LogoPicture(panel);
     ExpectReadable(logo.copy(0, 0, 10, 32), panel, "logo letters");
     // For the README: a picture of the font page on the dark palette.
@@ -124,13 +124,13 @@ TEST_F(EditorTest, panelButtons_focusFrameStands3To1AgainstThePanel)
         TFormStyleEditor &w = Open(c.args);
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << c.name;
-        const QColor panel = w.Panel1->palette().color(QPalette::Window);
+        const QColor panel = Child<QWidget>(w, "Panel1")->palette().color(QPalette::Window);
         if (!c.args.isEmpty()) {
             EXPECT_EQ(panel, QColor(0, 128, 150)) << c.name;
         }
-        for (QToolButton *button : {w.btnNewStyle, w.btnOk, w.btnCancel}) {
+        for (QToolButton *button : {Child<QToolButton>(w, "btnNewStyle"), Child<QToolButton>(w, "btnOk"), Child<QToolButton>(w, "btnCancel")}) {
             const std::string what = std::string(c.name) + ", " + button->objectName().toStdString();
-            w.fsID->setFocus(Qt::TabFocusReason);
+            Child<TIntEdit>(w, "fsID")->setFocus(Qt::TabFocusReason);
             const QImage plain = button->grab().toImage();
             button->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(button->hasFocus()) << what;

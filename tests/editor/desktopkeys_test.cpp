@@ -53,10 +53,10 @@ protected:
     // Whether widget lies under the note while it shows on the page.
     bool UnderNote(const QWidget *widget) const
     {
-        const QWidget *sheet = editor->Memo->parentWidget();
-        if (!editor->Memo->isVisible() || !sheet->isAncestorOf(widget))
+        const QWidget *sheet = Child<QPlainTextEdit>(*editor, "Memo")->parentWidget();
+        if (!Child<QPlainTextEdit>(*editor, "Memo")->isVisible() || !sheet->isAncestorOf(widget))
             return false;
-        return editor->Memo->geometry().intersects(QRect(widget->mapTo(sheet, QPoint(0, 0)), widget->size()));
+        return Child<QPlainTextEdit>(*editor, "Memo")->geometry().intersects(QRect(widget->mapTo(sheet, QPoint(0, 0)), widget->size()));
     }
 
     QString path;
@@ -81,7 +81,7 @@ TEST_F(DesktopKeysTest, escape_inAnyControl_closesWithoutWriting)
     };
     for (const auto &c : cases) {
         TFormStyleEditor &w = OpenActive();
-        w.fsSName->setText(QStringLiteral("Változott"));
+        Child<QLineEdit>(w, "fsSName")->setText(QStringLiteral("Változott"));
         ShowPage(c.page);
         w.ColorSet()->TabColorSystem->setCurrentIndex(c.colourTab);
         // The colour panel's strip first: the font page has a sample of the same name.
@@ -109,7 +109,7 @@ TEST_F(DesktopKeysTest, escape_inListMenuPickOrCodeEntry_endsOnlyThat)
         std::function<void(TFormStyleEditor &)> open;
         std::function<bool(TFormStyleEditor &)> isOpen;
     } cases[] = {
-        {"drop-down list", [](TFormStyleEditor &w) { w.fsName->showPopup(); },
+        {"drop-down list", [](TFormStyleEditor &w) { Child<QComboBox>(w, "fsName")->showPopup(); },
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"list of defined colours", [](TFormStyleEditor &w) {
              w.ColorSet()->TabColorSystem->setCurrentIndex(2);
@@ -159,11 +159,11 @@ TEST_F(DesktopKeysTest, tab_withNoteShown_passesOverCoveredControls_backOnceDefi
         int page;
         TIntEdit *idBox;
         const char *inside;   // a control of the page under the note
-    } cases[] = {{1, w.fsID, "ieOffY"}, {0, w.csID, "ImgSample"}, {2, w.psID, "psTabs"}};
+    } cases[] = {{1, Child<TIntEdit>(w, "fsID"), "ieOffY"}, {0, Child<TIntEdit>(w, "csID"), "ImgSample"}, {2, Child<TIntEdit>(w, "psID"), "psTabs"}};
     for (const auto &c : cases) {
         ShowPage(c.page);
         c.idBox->SetValue(5);
-        ASSERT_TRUE(w.Memo->isVisible()) << c.page;
+        ASSERT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible()) << c.page;
         c.idBox->setFocus(Qt::TabFocusReason);
         QStringList seen{FocusName()};
         for (int i = 0; i < 40; ++i) {
@@ -182,7 +182,7 @@ TEST_F(DesktopKeysTest, tab_withNoteShown_passesOverCoveredControls_backOnceDefi
         EXPECT_EQ(FocusName(), QStringLiteral("qt_tabwidget_tabbar")) << c.page;
 
         w.btnNewStyleClick();
-        ASSERT_FALSE(w.Memo->isVisible()) << c.page;
+        ASSERT_FALSE(Child<QPlainTextEdit>(w, "Memo")->isVisible()) << c.page;
         c.idBox->setFocus(Qt::TabFocusReason);
         QStringList defined;
         for (int i = 0; i < 40 && !defined.contains(QLatin1String(c.inside)); ++i) {
@@ -209,8 +209,8 @@ TEST_F(DesktopKeysTest, heightChange_keepsTopEdge_movesUpOnlyToStayOnScreen)
         {"colour page", [&] { ShowPage(0); }},
         {"paragraph page", [&] { ShowPage(2); }},
         {"font page", [&] { ShowPage(1); }},
-        {"larger sample font", [&] { w.fsSize->SetValue(30); }},
-        {"smaller sample font", [&] { w.fsSize->SetValue(8); }},
+        {"larger sample font", [&] { Child<TIntEdit>(w, "fsSize")->SetValue(30); }},
+        {"smaller sample font", [&] { Child<TIntEdit>(w, "fsSize")->SetValue(8); }},
     };
     int height = w.height();
     for (const auto &s : steps) {

@@ -9,6 +9,7 @@
 #include "base/lines.h"
 #include "colour/colorset.h"
 #include "controls/intedit.h"
+#include "editor/fontsample.h"
 #include "editor/styleeditor.h"
 #include "host/hostareas.h"
 #include "host/hostendpoint.h"
@@ -48,6 +49,21 @@ inline void TypeText(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// The control of root named name, of type T; a failure when there is none.
+template <class T = QWidget>
+T *Child(const QObject &root, const char *name)
+{
+    T *found = root.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no " << name;
+    return found;
+}
+
+// What a control shows, as painted now.
+inline QImage Shown(QWidget *control)
+{
+    return control->grab().toImage();
 }
 
 class EditorTest : public ::testing::Test
@@ -121,9 +137,9 @@ protected:
     {
         if (!langReady)
             InitLanguageWith();
-        editor = std::make_unique<TFormStyleEditor>(TEditorStart{programFile, args});
-        editor->MsgDialog = [this](QWidget *, const QString &text, const QString &title, quint32 flags, qint32 help,
-                                   quint8 charset, const QString &captions) {
+        TEditorServices services;
+        services.MsgDialog = [this](QWidget *, const QString &text, const QString &title, quint32 flags, qint32 help,
+                                    quint8 charset, const QString &captions) {
             ++questions;
             lastQuestion = text;
             lastTitle = title;
@@ -131,16 +147,17 @@ protected:
             lastHelp = help;
             lastCharset = charset;
             lastCaptions = captions;
-            return answer;
+            return answerWith ? answerWith(text, flags) : answer;
         };
-        editor->ErrorReport = [this](const QString &text) { errors << text; };
-        editor->HelpRequest = [this](const QString &file, int context) { helps.push_back({file, context}); };
+        services.ErrorReport = [this](const QString &text) { errors << text; };
+        services.HelpRequest = [this](const QString &file, int context) { helps.push_back({file, context}); };
+        editor = std::make_unique<TFormStyleEditor>(TEditorStart{programFile, args}, services);
         editor->show();
         return *editor;
     }
 
     // Switches pages as a click on a tab does.
-    void ShowPage(int index) { editor->PageControl1->setCurrentIndex(index); }
+    void ShowPage(int index) { Child<QTabWidget>(*editor, "PageControl1")->setCurrentIndex(index); }
 
     // Host areas of a link with the STR text (font count and names first).
     void MakeHost(const QString &link, const QStringList &fonts, const QStringList &styleLines,
@@ -170,6 +187,8 @@ protected:
     std::unique_ptr<TFormStyleEditor> editor;
 
     int answer = 2;   // IDCANCEL
+    // When set, the answer to a question of the text and flags instead.
+    std::function<int(const QString &text, quint32 flags)> answerWith;
     int questions = 0;
     QString lastQuestion, lastTitle, lastCaptions;
     quint32 lastFlags = 0;

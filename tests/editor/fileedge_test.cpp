@@ -28,15 +28,33 @@ class FileEdgeTest : public EditorTest
 protected:
     // Answers the window's questions in turn from answers (No once they run
     // out) and keeps them.
-    void Answer(TFormStyleEditor &w, QList<int> answers)
+    void Answer(TFormStyleEditor &, QList<int> answers)
     {
-        w.MsgDialog = [this, answers](QWidget *, const QString &text, const QString &, quint32 flags, qint32, quint8,
-                                      const QString &) mutable {
+        answerWith = [this, answers](const QString &text, quint32 flags) mutable {
             asked.append({text, flags});
             if ((flags & 0xF) == MB_OK)
                 return IDOK;
             return answers.isEmpty() ? IDNO : answers.takeFirst();
         };
+    }
+    // Another window of the same program on args, with its own answer to
+    // every question and its own error list.
+    std::unique_ptr<TFormStyleEditor> OpenAnother(const QStringList &args, const int &reply, QList<Question> *asked,
+                                                  QStringList *errors)
+    {
+        TEditorServices services;
+        services.MsgDialog = [&reply, asked](QWidget *, const QString &text, const QString &, quint32 flags, qint32,
+                                             quint8, const QString &) {
+            if (asked)
+                asked->append({text, flags});
+            return reply;
+        };
+        services.ErrorReport = [errors](const QString &text) {
+            if (errors)
+                *errors << text;
+        };
+        services.HelpRequest = [](const QString &, int) {};
+        return std::make_unique<TFormStyleEditor>(TEditorStart{programFile, args}, services);
     }
     static void Append(const QString &path, const QByteArray &bytes)
     {
@@ -62,7 +80,7 @@ TEST_F(FileEdgeTest, changedOnDisk_okAsks_noKeepsTheFile_yesWrites)
         WaitForStartNotes();
         ASSERT_TRUE(asked.isEmpty());
         Append(path, "[C9]\r\nSNAME=Other\r\n\r\n");
-        QTest::mouseClick(w.btnOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
         ASSERT_EQ(asked.size(), 1);
         EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("A(z) %1 fájl a megnyitása óta megváltozott a lemezen\r")
                                                  .arg(path)))
@@ -88,7 +106,7 @@ TEST_F(FileEdgeTest, replacedByLink_okAsks_noWritesNothing)
     Answer(w, {IDNO});
     QFile::remove(path);
     ASSERT_TRUE(QFile::link(other, path));
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].text,
               QStringLiteral("A(z) %1 fájlt a megnyitása óta lecserélték a lemezen (most egy hivatkozás erre: %2)\r"
@@ -106,15 +124,10 @@ TEST_F(FileEdgeTest, secondEditor_seesLock_viewsOnly_writesAfterTheFirstEnds)
     const QString path = StyleFile(QStringLiteral("book.sty"), QString::fromUtf8(kSampleStyles));
     TFormStyleEditor &first = Open({path});
     Answer(first, {});
-    auto second = std::make_unique<TFormStyleEditor>(TEditorStart{programFile, {path}});
     QList<Question> secondAsked;
-    second->MsgDialog = [&](QWidget *, const QString &text, const QString &, quint32 flags, qint32, quint8,
-                            const QString &) {
-        secondAsked.append({text, flags});
-        return IDNO;
-    };
     QStringList secondErrors;
-    second->ErrorReport = [&](const QString &text) { secondErrors << text; };
+    int secondReply = IDNO;
+    auto second = OpenAnother({path}, secondReply, &secondAsked, &secondErrors);
     second->show();
     WaitForStartNotes();
     ASSERT_EQ(secondAsked.size(), 1);
@@ -125,8 +138,8 @@ TEST_F(FileEdgeTest, secondEditor_seesLock_viewsOnly_writesAfterTheFirstEnds)
     EXPECT_TRUE(second->windowTitle().endsWith(QStringLiteral(" (csak megtekintésre)]")))
         << second->windowTitle().toStdString();
 
-    second->fsSName->setText(QStringLiteral("Második"));
-    QTest::mouseClick(second->btnOk, Qt::LeftButton);
+    Child<QLineEdit>(*second, "fsSName")->setText(QStringLiteral("Második"));
+    QTest::mouseClick(Child<QToolButton>(*second, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(secondErrors.size(), 1);
     EXPECT_TRUE(secondErrors[0].startsWith(QStringLiteral("A(z) %1 nem írható, amíg ").arg(path)))
         << secondErrors[0].toStdString();
@@ -135,18 +148,16 @@ TEST_F(FileEdgeTest, secondEditor_seesLock_viewsOnly_writesAfterTheFirstEnds)
 
     // The first saves and ends; the second's OK then finds another file in
     // the place of the one it read.
-    first.fsSName->setText(QStringLiteral("Első"));
-    QTest::mouseClick(first.btnOk, Qt::LeftButton);
+    Child<QLineEdit>(first, "fsSName")->setText(QStringLiteral("Első"));
+    QTest::mouseClick(Child<QToolButton>(first, "btnOk"), Qt::LeftButton);
     EXPECT_TRUE(errors.isEmpty());
     editor.reset();
-    QTest::mouseClick(second->btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(*second, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(secondAsked.size(), 2);
     EXPECT_TRUE(secondAsked[1].text.contains(QStringLiteral("lecserélték a lemezen"))) << secondAsked[1].text.toStdString();
     EXPECT_TRUE(ReadCp1250(path).contains(QStringLiteral("SNAME=Első")));
-    second->MsgDialog = [](QWidget *, const QString &, const QString &, quint32, qint32, quint8, const QString &) {
-        return IDYES;
-    };
-    QTest::mouseClick(second->btnOk, Qt::LeftButton);
+    secondReply = IDYES;
+    QTest::mouseClick(Child<QToolButton>(*second, "btnOk"), Qt::LeftButton);
     EXPECT_FALSE(second->isVisible());
     EXPECT_TRUE(ReadCp1250(path).contains(QStringLiteral("SNAME=Második")));
     second.reset();
@@ -158,18 +169,16 @@ TEST_F(FileEdgeTest, secondEditor_takesLockOver_firstCannotWriteThen)
     const QString path = StyleFile(QStringLiteral("book.sty"), QString::fromUtf8(kSampleStyles));
     TFormStyleEditor &first = Open({path});
     Answer(first, {});
-    auto second = std::make_unique<TFormStyleEditor>(TEditorStart{programFile, {path}});
-    second->MsgDialog = [](QWidget *, const QString &, const QString &, quint32, qint32, quint8, const QString &) {
-        return IDYES;
-    };
+    const int secondReply = IDYES;
+    auto second = OpenAnother({path}, secondReply, nullptr, nullptr);
     second->show();
     WaitForStartNotes();
     EXPECT_FALSE(second->windowTitle().contains(QStringLiteral("csak megtekintésre")));
-    QTest::mouseClick(first.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(first, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("A(z) %1 nem írható, amíg ").arg(path))) << errors[0].toStdString();
     EXPECT_TRUE(first.isVisible());
-    QTest::mouseClick(second->btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(*second, "btnOk"), Qt::LeftButton);
     EXPECT_FALSE(second->isVisible());
 }
 
@@ -199,7 +208,7 @@ TEST_F(FileEdgeTest, fileWithTextTheEditorDoesNotKeep_toldAtStart_askedAtOk)
         ASSERT_EQ(asked.size(), 1) << c.name;
         EXPECT_EQ(asked[0].text, note);
         EXPECT_EQ(asked[0].flags & 0xF, MB_OK);
-        QTest::mouseClick(w.btnOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
         ASSERT_EQ(asked.size(), 2) << c.name;
         EXPECT_EQ(asked[1].text, note + QStringLiteral("\rMégis felülírja?"));
         EXPECT_EQ(ReadCp1250(path), QString::fromUtf8(c.text));
@@ -212,7 +221,7 @@ TEST_F(FileEdgeTest, fileWithTextTheEditorDoesNotKeep_toldAtStart_askedAtOk)
     TFormStyleEditor &w = Open({blank});
     Answer(w, {});
     WaitForStartNotes();
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_FALSE(w.isVisible());
 }
@@ -233,8 +242,8 @@ TEST_F(FileEdgeTest, nonUtf8Name_opensAndSavesThatFile)
     EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("A"));
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("/caf\\xe9.sty]"))) << w.windowTitle().toStdString();
     ShowPage(0);
-    w.csSName->setText(QStringLiteral("B"));
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    Child<QLineEdit>(w, "csSName")->setText(QStringLiteral("B"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     char buffer[64] = {};
     const int fd = ::open(name.constData(), O_RDONLY);
@@ -264,8 +273,8 @@ TEST_F(FileEdgeTest, hostInfoMissing_noWarning_okReturnsTheText)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
     ShowPage(0);
-    w.csSName->setText(QStringLiteral("Vissza"));
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    Child<QLineEdit>(w, "csSName")->setText(QStringLiteral("Vissza"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(HostStrText().contains(QStringLiteral("SNAME=Vissza")));

@@ -25,32 +25,33 @@ TEST_F(FillErrorTest, errorWhileFillingPage_laterEditStored)
 {
     const struct Case {
         int page;
-        TIntEdit *TFormStyleEditor::*id;
-        void (TFormStyleEditor::*fill)();
-        QLineEdit *TFormStyleEditor::*name;
+        const char *id;
+        void (*fill)(TFormStyleEditor &);
+        const char *name;
         QString (*storedName)(const TFormStyleEditor &);
     } cases[] = {
-        {0, &TFormStyleEditor::csID, &TFormStyleEditor::csIDChange, &TFormStyleEditor::csSName,
+        {0, "csID", [](TFormStyleEditor &w) { w.ColorPage().csIDChange(); }, "csSName",
          [](const TFormStyleEditor &w) { return w.ColorList().at(1)->SName; }},
-        {1, &TFormStyleEditor::fsID, &TFormStyleEditor::fsIDChange, &TFormStyleEditor::fsSName,
+        {1, "fsID", [](TFormStyleEditor &w) { w.FontPage().fsIDChange(); }, "fsSName",
          [](const TFormStyleEditor &w) { return w.FontList().at(1)->SName; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
         TFormStyleEditor &w = Open({StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kTwoOfEach))});
         ShowPage(c.page);
-        ASSERT_TRUE(w.StoreChanges);
+        ASSERT_TRUE(w.StoresChanges());
         {
-            const QSignalBlocker quiet(w.*c.id);
-            (w.*c.id)->SetValue(1);
+            TIntEdit *id = Child<TIntEdit>(w, c.id);
+            const QSignalBlocker quiet(id);
+            id->SetValue(1);
         }
         const QMetaObject::Connection failing = QObject::connect(
             w.ColorSet(), &TFormColorSet::OnColorChange, [] { throw std::runtime_error("fill failed"); });
-        EXPECT_THROW((w.*c.fill)(), std::runtime_error);
+        EXPECT_THROW(c.fill(w), std::runtime_error);
         QObject::disconnect(failing);
 
-        EXPECT_TRUE(w.StoreChanges);
-        (w.*c.name)->setText(QStringLiteral("Új név"));
+        EXPECT_TRUE(w.StoresChanges());
+        Child<QLineEdit>(w, c.name)->setText(QStringLiteral("Új név"));
         EXPECT_EQ(c.storedName(w), QStringLiteral("Új név"));
     }
 }

@@ -18,11 +18,11 @@ protected:
     {
         return Open({StyleFile(QStringLiteral("f.sty"), text)});
     }
-    static QColor Pixel(const TmImage *image, int x, int y) { return QColor(image->Picture().pixel(x, y)); }
+    static QColor Pixel(QWidget *image, int x, int y) { return QColor(Shown(image).pixel(x, y)); }
     // Whether any pixel of the picture has the colour.
-    static bool HasColour(const TmImage *image, const QColor &c)
+    static bool HasColour(QWidget *image, const QColor &c)
     {
-        const QImage &p = image->Picture();
+        const QImage p = Shown(image);
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
                 if (QColor(p.pixel(x, y)) == c)
@@ -34,41 +34,41 @@ protected:
 TEST_F(FontPageTest, select_fillsControlsFromRecord)
 {
     TFormStyleEditor &w = OpenSample();
-    w.fsID->SetValue(2);
-    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Cím"));
-    EXPECT_EQ(w.fsSize->Value(), 20);
-    EXPECT_TRUE(w.cbBold->isChecked());
-    EXPECT_FALSE(w.cbItalic->isChecked());
-    EXPECT_TRUE(w.cbAItalic->isChecked());
-    EXPECT_FALSE(w.cbABold->isVisible());
-    EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("238=kelet-európai"));
+    Child<TIntEdit>(w, "fsID")->SetValue(2);
+    EXPECT_EQ(Child<QLineEdit>(w, "fsSName")->text(), QStringLiteral("Cím"));
+    EXPECT_EQ(Child<TIntEdit>(w, "fsSize")->Value(), 20);
+    EXPECT_TRUE(Child<QCheckBox>(w, "cbBold")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "cbItalic")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(w, "cbAItalic")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "cbABold")->isVisible());
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->currentText(), QStringLiteral("238=kelet-európai"));
     EXPECT_EQ(w.FontView().Charset, 238);
     EXPECT_EQ(w.FontView().Colors[TFontView::Normal], 0);
     EXPECT_EQ(w.FontView().Colors[TFontView::Active], 0xFF0000);
     EXPECT_EQ(w.FontView().Colors[TFontView::Background], 0xFFFFFF);
-    EXPECT_TRUE(w.rbFontCol1->isChecked());
-    EXPECT_TRUE(w.btnDelete->isEnabled());
-    w.fsID->SetValue(0);
-    EXPECT_FALSE(w.btnDelete->isEnabled());   // font style 0 stays
-    EXPECT_EQ(w.ieOffX->Value(), 2);
+    EXPECT_TRUE(Child<QRadioButton>(w, "rbFontCol1")->isChecked());
+    EXPECT_TRUE(Child<QToolButton>(w, "btnDelete")->isEnabled());
+    Child<TIntEdit>(w, "fsID")->SetValue(0);
+    EXPECT_FALSE(Child<QToolButton>(w, "btnDelete")->isEnabled());   // font style 0 stays
+    EXPECT_EQ(Child<TIntEdit>(w, "ieOffX")->Value(), 2);
 }
 
 TEST_F(FontPageTest, notDefined_placeholders)
 {
     TFormStyleEditor &w = OpenSample();
-    w.rbFontCol3->setChecked(true);
-    w.fsID->SetValue(1);
-    EXPECT_EQ(w.CurFont, nullptr);
-    EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Arial"));
-    EXPECT_EQ(w.fsSize->Value(), 10);
-    EXPECT_EQ(w.ieOffX->Value(), 1);
+    Child<QRadioButton>(w, "rbFontCol3")->setChecked(true);
+    Child<TIntEdit>(w, "fsID")->SetValue(1);
+    EXPECT_EQ(w.FontPage().Current(), nullptr);
+    EXPECT_EQ(Child<QComboBox>(w, "fsName")->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(Child<TIntEdit>(w, "fsSize")->Value(), 10);
+    EXPECT_EQ(Child<TIntEdit>(w, "ieOffX")->Value(), 1);
     EXPECT_EQ(w.FontView().Colors[TFontView::Active], 0x0000FF);
     EXPECT_EQ(w.FontView().Colors[TFontView::Shadow], 0x808080);
-    EXPECT_TRUE(w.Memo->isVisible());
-    EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetFont);
-    EXPECT_FALSE(w.fsSName->isEnabled());
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetFont"));
+    EXPECT_FALSE(Child<QLineEdit>(w, "fsSName")->isEnabled());
     EXPECT_FALSE(w.ColorSet()->EditAllowed());
-    EXPECT_TRUE(w.rbFontCol1->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "rbFontCol1")->isChecked());
     EXPECT_EQ(w.ColorSet()->GetColorValue(), 0);
 }
 
@@ -76,29 +76,29 @@ TEST_F(FontPageTest, editingFields_storedIntoRecord)
 {
     TFormStyleEditor &w = OpenSample();
     TFontRec *f = w.FontList().at(0);
-    w.fsSize->setFocus();
-    w.fsSize->selectAll();
-    QTest::keyClicks(w.fsSize, QStringLiteral("14"));
+    Child<TIntEdit>(w, "fsSize")->setFocus();
+    Child<TIntEdit>(w, "fsSize")->selectAll();
+    QTest::keyClicks(Child<TIntEdit>(w, "fsSize"), QStringLiteral("14"));
     EXPECT_EQ(f->Size, 14);
-    w.fsName->setEditText(QStringLiteral("Nincs ilyen betű"));
+    Child<QComboBox>(w, "fsName")->setEditText(QStringLiteral("Nincs ilyen betű"));
     EXPECT_EQ(f->Name, QStringLiteral("Nincs ilyen betű"));
-    w.coCharset->setCurrentIndex(4);
-    emit w.coCharset->activated(4);
+    Child<TmOwnerDrawCombo>(w, "coCharset")->setCurrentIndex(4);
+    emit Child<TmOwnerDrawCombo>(w, "coCharset")->activated(4);
     EXPECT_EQ(f->Charset, 204);
     EXPECT_EQ(w.FontView().Charset, 204);
-    QTest::mouseClick(w.cbItalic, Qt::LeftButton, {}, QPoint(5, w.cbItalic->height() / 2));
+    QTest::mouseClick(Child<QCheckBox>(w, "cbItalic"), Qt::LeftButton, {}, QPoint(5, Child<QCheckBox>(w, "cbItalic")->height() / 2));
     EXPECT_EQ(f->Style, fsItalic);
-    w.ieOffY->SetValue(5);
+    Child<TIntEdit>(w, "ieOffY")->SetValue(5);
     EXPECT_EQ(f->ShdwOffsY, 5);
-    w.fsSName->setText(QStringLiteral("Új név"));
+    Child<QLineEdit>(w, "fsSName")->setText(QStringLiteral("Új név"));
     EXPECT_EQ(f->SName, QStringLiteral("Új név"));
 }
 
 TEST_F(FontPageTest, nameNotListed_shownAsTypedAndKept)
 {
     TFormStyleEditor &w = OpenSample(QStringLiteral("[F0]\r\nNAME=Sehol Sans\r\n"));
-    EXPECT_EQ(w.fsName->currentText(), QStringLiteral("Sehol Sans"));
-    w.fsSize->SetValue(11);
+    EXPECT_EQ(Child<QComboBox>(w, "fsName")->currentText(), QStringLiteral("Sehol Sans"));
+    Child<TIntEdit>(w, "fsSize")->SetValue(11);
     EXPECT_EQ(w.FontList().at(0)->Name, QStringLiteral("Sehol Sans"));
 }
 
@@ -106,22 +106,22 @@ TEST_F(FontPageTest, charset99_showsAnsiTagKept_firstChangeStoresZero)
 {
     TFormStyleEditor &w = OpenSample(QStringLiteral("[F0]\r\nCHARSET=238\r\n[F1]\r\nCHARSET=99\r\n"));
     EXPECT_EQ(w.FontView().Charset, 238);
-    w.fsID->SetValue(1);
-    EXPECT_EQ(w.coCharset->currentText(), QStringLiteral("0=ANSI"));
+    Child<TIntEdit>(w, "fsID")->SetValue(1);
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->currentText(), QStringLiteral("0=ANSI"));
     EXPECT_EQ(w.FontView().Charset, 238);
     EXPECT_EQ(w.FontList().at(1)->Charset, 99);
-    w.fsSize->SetValue(12);
+    Child<TIntEdit>(w, "fsSize")->SetValue(12);
     EXPECT_EQ(w.FontList().at(1)->Charset, 0);
 }
 
 TEST_F(FontPageTest, strikeOut_keptUntilStyleBoxClicked_activeHoldsNormal)
 {
     TFormStyleEditor &w = OpenSample();
-    w.fsID->SetValue(2);   // STYLE=[BOLD,STRIKEOUT], REFSTYLE=[BOLD,ITALIC]
+    Child<TIntEdit>(w, "fsID")->SetValue(2);   // STYLE=[BOLD,STRIKEOUT], REFSTYLE=[BOLD,ITALIC]
     TFontRec *f = w.FontList().at(2);
-    w.fsSize->SetValue(21);
+    Child<TIntEdit>(w, "fsSize")->SetValue(21);
     EXPECT_EQ(f->Style, fsBold | fsStrikeOut);
-    QTest::mouseClick(w.cbUnderline, Qt::LeftButton, {}, QPoint(5, w.cbUnderline->height() / 2));
+    QTest::mouseClick(Child<QCheckBox>(w, "cbUnderline"), Qt::LeftButton, {}, QPoint(5, Child<QCheckBox>(w, "cbUnderline")->height() / 2));
     EXPECT_EQ(f->Style, fsBold | fsUnderline);
     EXPECT_EQ(f->RefStyle, fsBold | fsItalic | fsUnderline);
 }
@@ -130,34 +130,34 @@ TEST_F(FontPageTest, backgroundChecked_offsetChangeShowsNormalColour_nextColourG
 {
     TFormStyleEditor &w = OpenSample();
     TFontRec *f = w.FontList().at(0);
-    QTest::mouseClick(w.rbFontCol4, Qt::LeftButton, {}, QPoint(5, w.rbFontCol4->height() / 2));
+    QTest::mouseClick(Child<QRadioButton>(w, "rbFontCol4"), Qt::LeftButton, {}, QPoint(5, Child<QRadioButton>(w, "rbFontCol4")->height() / 2));
     EXPECT_EQ(w.ColorSet()->GetColorValue(), 0xFFFFFF);
-    w.ieOffX->SetValue(3);
+    Child<TIntEdit>(w, "ieOffX")->SetValue(3);
     EXPECT_EQ(w.ColorSet()->GetColorValue(), 0);   // slot 1
-    EXPECT_TRUE(w.rbFontCol4->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "rbFontCol4")->isChecked());
     w.ColorSet()->SetColorValue(0x00FFFF);
     EXPECT_EQ(f->BkColor, 0x00FFFF);
     EXPECT_EQ(f->Color, 0);
     EXPECT_EQ(w.FontView().Colors[TFontView::Background], 0x00FFFF);
-    EXPECT_EQ(Pixel(w.ImgCol4, 10, 10), QColor(255, 255, 0));
-    EXPECT_EQ(Pixel(w.ImgCol4, 0, 0), QColor(0, 0, 0));   // the frame
+    EXPECT_EQ(Pixel(Child<TmColorSlot>(w, "ImgCol4"), 10, 10), QColor(255, 255, 0));
+    EXPECT_EQ(Pixel(Child<TmColorSlot>(w, "ImgCol4"), 0, 0), QColor(0, 0, 0));   // the frame
 }
 
 TEST_F(FontPageTest, colourReferenceSlot_paintsTheColourStyle)
 {
     TFormStyleEditor &w = OpenSample();
-    QTest::mouseClick(w.rbFontCol2, Qt::LeftButton, {}, QPoint(5, w.rbFontCol2->height() / 2));
+    QTest::mouseClick(Child<QRadioButton>(w, "rbFontCol2"), Qt::LeftButton, {}, QPoint(5, Child<QRadioButton>(w, "rbFontCol2")->height() / 2));
     w.ColorSet()->SetColorValue(-2);   // colour style 1: $FF00
     EXPECT_EQ(w.FontList().at(0)->RefColor, -2);
     EXPECT_EQ(w.FontView().Colors[TFontView::Active], -2);
-    EXPECT_EQ(Pixel(w.ImgCol2, 10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(Pixel(Child<TmColorSlot>(w, "ImgCol2"), 10, 10), QColor(0, 255, 0));
 }
 
 TEST_F(FontPageTest, sample_shadowNormalActiveOnBackground)
 {
     // Background white, shadow grey, offsets (2, 2), normal black, active blue.
     TFormStyleEditor &w = OpenSample();
-    const TmImage *s = w.ImgSample;
+    QWidget *s = Child<TmFontSample>(w, "ImgSample");
     EXPECT_EQ(Pixel(s, 0, 0), QColor(0, 0, 0));
     EXPECT_EQ(Pixel(s, s->width() - 1, s->height() - 1), QColor(0, 0, 0));
     EXPECT_EQ(Pixel(s, s->width() - 3, s->height() / 2), QColor(255, 255, 255));
@@ -168,7 +168,7 @@ TEST_F(FontPageTest, sample_shadowNormalActiveOnBackground)
     const QFontMetrics m(s->font());
     const int activeX = 3 + m.horizontalAdvance(QStringLiteral("Normál és "));
     bool blueLeft = false;
-    const QImage &p = s->Picture();
+    const QImage p = Shown(s);
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < activeX - 1; ++x)
             blueLeft = blueLeft || QColor(p.pixel(x, y)) == QColor(0, 0, 255);
@@ -179,22 +179,22 @@ TEST_F(FontPageTest, adjustLayout_heightsFollowTheSampleFont)
 {
     TFormStyleEditor &w = OpenSample();
     for (int size : {8, 12, 30}) {
-        w.fsSize->SetValue(size);
-        QFont font(w.fsName->currentText());
+        Child<TIntEdit>(w, "fsSize")->SetValue(size);
+        QFont font(Child<QComboBox>(w, "fsName")->currentText());
         font.setPixelSize(MulDiv(size, 4, 3));
         const int sampleHeight = QFontMetrics(font).height() + 4;
-        EXPECT_EQ(w.ImgSample->height(), sampleHeight) << size;
-        EXPECT_EQ(w.ImgSample->Picture().height(), sampleHeight) << size;
-        EXPECT_EQ(w.gbFont1->height(), sampleHeight + 297) << size;
+        EXPECT_EQ(Child<TmFontSample>(w, "ImgSample")->height(), sampleHeight) << size;
+        EXPECT_EQ(Shown(Child<TmFontSample>(w, "ImgSample")).height(), sampleHeight) << size;
+        EXPECT_EQ(Child<QGroupBox>(w, "gbFont1")->height(), sampleHeight + 297) << size;
         EXPECT_EQ(w.height(), sampleHeight + 297 + 97) << size;
-        EXPECT_EQ(w.Memo->height(), w.gbFont1->height()) << size;
-        EXPECT_EQ(w.btnCancel->y(), w.height() - 38) << size;
+        EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->height(), Child<QGroupBox>(w, "gbFont1")->height()) << size;
+        EXPECT_EQ(Child<QToolButton>(w, "btnCancel")->y(), w.height() - 38) << size;
     }
-    EXPECT_EQ(w.ColorSet()->PanelColorSet->parentWidget(), w.gbFont1);
+    EXPECT_EQ(w.ColorSet()->PanelColorSet->parentWidget(), Child<QGroupBox>(w, "gbFont1"));
     EXPECT_EQ(w.ColorSet()->PanelColorSet->pos(), QPoint(10, 171));
     ShowPage(2);
     EXPECT_EQ(w.height(), 310);
-    EXPECT_EQ(w.Memo->height(), 215);
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->height(), 215);
 }
 
 // A font too large for the screen: the window stops at the screen's height
@@ -206,16 +206,16 @@ TEST_F(FontPageTest, hugeFont_windowWithinScreen_okAndCancelReachable)
     TFormStyleEditor &w = OpenSample();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const QRect area = w.screen()->availableGeometry();
-    w.fsSize->SetValue(999);
+    Child<TIntEdit>(w, "fsSize")->SetValue(999);
     EXPECT_EQ(w.height(), area.height() - 48);
-    EXPECT_GT(w.gbFont1->height(), w.height());
+    EXPECT_GT(Child<QGroupBox>(w, "gbFont1")->height(), w.height());
     EXPECT_TRUE(area.contains(w.frameGeometry()));
-    for (const QToolButton *button : {w.btnOk, w.btnCancel}) {
+    for (const QToolButton *button : {Child<QToolButton>(w, "btnOk"), Child<QToolButton>(w, "btnCancel")}) {
         const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
         EXPECT_TRUE(w.rect().contains(r)) << button->objectName().toStdString();
     }
     const int top = w.frameGeometry().top();
-    w.fsSize->SetValue(12);
+    Child<TIntEdit>(w, "fsSize")->SetValue(12);
     EXPECT_LT(w.height(), 450);
     EXPECT_TRUE(area.contains(w.frameGeometry()));
     EXPECT_EQ(w.frameGeometry().top(), top);
@@ -235,7 +235,7 @@ TEST_F(FontPageTest, coCharsetDrawItem_textAfterEqualsInStateColours)
     for (const auto &c : cases) {
         image.fill(Qt::magenta);
         QPainter p(&image);
-        w.coCharsetDrawItem(p, 8, QRect(0, 0, 160, 16), c.state);
+        w.FontPage().coCharsetDrawItem(p, 8, QRect(0, 0, 160, 16), c.state);
         p.end();
         EXPECT_EQ(QColor(image.pixel(1, 1)), SystemQColor(c.fill));
         EXPECT_EQ(QColor(image.pixel(150, 14)), SystemQColor(c.fill));
@@ -246,10 +246,10 @@ TEST_F(FontPageTest, pageEntry_opensFontStyleChosenOnParagraphPage)
 {
     TFormStyleEditor &w = OpenSample();
     ShowPage(2);   // paragraph 0 uses font style 2
-    EXPECT_EQ(w.coFontSName->currentIndex(), 2);
+    EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->currentIndex(), 2);
     ShowPage(1);
-    EXPECT_EQ(w.fsID->Value(), 2);
-    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Cím"));
+    EXPECT_EQ(Child<TIntEdit>(w, "fsID")->Value(), 2);
+    EXPECT_EQ(Child<QLineEdit>(w, "fsSName")->text(), QStringLiteral("Cím"));
 }
 
 } // namespace sorvak

@@ -21,7 +21,7 @@ protected:
 
     static TIntEdit *IdBox(TFormStyleEditor &w, int page)
     {
-        return page == 0 ? w.csID : page == 1 ? w.fsID : w.psID;
+        return page == 0 ? Child<TIntEdit>(w, "csID") : page == 1 ? Child<TIntEdit>(w, "fsID") : Child<TIntEdit>(w, "psID");
     }
 
     static QString FocusName()
@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, tab_visitsEachPagesControlsInReadingOrder_andWraps)
     for (const auto &c : cases) {
         ShowPage(c.page);
         QStringList order = c.order;
-        for (QToolButton *button : {w.btnDelete, w.btnNewStyle})
+        for (QToolButton *button : {Child<QToolButton>(w, "btnDelete"), Child<QToolButton>(w, "btnNewStyle")})
             if (button->isEnabled())
                 order << button->objectName();
         order << "btnOk" << "btnCancel" << "qt_tabwidget_tabbar";
@@ -88,7 +88,7 @@ TEST_F(KeyboardTest, tab_definedColoursTab_baseColoursThenList)
     TFormStyleEditor &w = OpenActive();
     ShowPage(0);
     w.ColorSet()->TabColorSystem->setCurrentIndex(2);
-    w.csSName->setFocus();
+    Child<QLineEdit>(w, "csSName")->setFocus();
     QStringList seen;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -101,7 +101,7 @@ TEST_F(KeyboardTest, accessKeys_focusTheirBoxes)
 {
     TFormStyleEditor &w = OpenActive();
     ShowPage(2);
-    w.psID->setFocus();
+    Child<TIntEdit>(w, "psID")->setFocus();
     const struct {
         Qt::Key key;
         const char *focus;
@@ -170,14 +170,14 @@ TEST_F(KeyboardTest, accessKeys_fromLanguageFile_focusEveryLabelsControl)
 TEST_F(KeyboardTest, enterOnFocusedPanelButton_clicksIt)
 {
     TFormStyleEditor &w = OpenActive();
-    w.fsID->SetValue(1);
-    ASSERT_TRUE(w.btnNewStyle->isEnabled());
-    w.btnNewStyle->setFocus();
-    QTest::keyClick(w.btnNewStyle, Qt::Key_Return);
+    Child<TIntEdit>(w, "fsID")->SetValue(1);
+    ASSERT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
+    Child<QToolButton>(w, "btnNewStyle")->setFocus();
+    QTest::keyClick(Child<QToolButton>(w, "btnNewStyle"), Qt::Key_Return);
     EXPECT_NE(w.FontList().at(1), nullptr);
     EXPECT_EQ(FocusName(), QStringLiteral("fsSName"));
-    w.btnOk->setFocus();
-    QTest::keyClick(w.btnOk, Qt::Key_Enter, Qt::KeypadModifier);
+    Child<QToolButton>(w, "btnOk")->setFocus();
+    QTest::keyClick(Child<QToolButton>(w, "btnOk"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ReadCp1250(dir.path() + QStringLiteral("/k.sty")).contains(QStringLiteral("[F1]")));
 }

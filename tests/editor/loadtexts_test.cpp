@@ -82,12 +82,12 @@ TEST_F(LoadTextsTest, secondRun_everyControlAsBefore_stylesUntouched)
         const QString text =
             QString::fromUtf8(kSampleStyles).replace(QStringLiteral("ALIGN=CENTER"), QStringLiteral("ALIGN=") + c.align);
         TFormStyleEditor &w = Open({StyleFile(QStringLiteral("t.sty"), text)});
-        w.csID->SetValue(1);
+        Child<TIntEdit>(w, "csID")->SetValue(1);
         ShowPage(1);
-        w.fsID->SetValue(2);
-        ASSERT_EQ(w.coCharset->currentText(), QStringLiteral("238=kelet-európai"));
+        Child<TIntEdit>(w, "fsID")->SetValue(2);
+        ASSERT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->currentText(), QStringLiteral("238=kelet-európai"));
         ShowPage(2);
-        ASSERT_EQ(w.psAlign->currentIndex(), c.entry);
+        ASSERT_EQ(Child<QComboBox>(w, "psAlign")->currentIndex(), c.entry);
         const std::map<QString, QString> before = Texts(&w);
         const QString styles = StyleText(w);
         const TFontView view = w.FontView();
@@ -113,10 +113,10 @@ TEST_F(LoadTextsTest, secondRun_everyControlAsBefore_stylesUntouched)
 
         // The lists still show the records' values: an edit on each page
         // stores them, not a first entry that a refill left behind.
-        w.pssName->setText(QStringLiteral("Alap2"));
+        Child<QLineEdit>(w, "pssName")->setText(QStringLiteral("Alap2"));
         EXPECT_EQ(w.ParList().at(0)->Align, align);
         ShowPage(1);
-        w.fsSize->SetValue(21);
+        Child<TIntEdit>(w, "fsSize")->SetValue(21);
         EXPECT_EQ(w.FontList().at(2)->Charset, 238);
         editor.reset();
     }

@@ -17,22 +17,22 @@ protected:
 TEST_F(ParPageTest, entry_fontStyleEntriesWithGaps_recordShown)
 {
     TFormStyleEditor &w = OpenPar();
-    EXPECT_EQ(ComboItems(w.coFontSName),
+    EXPECT_EQ(ComboItems(Child<QComboBox>(w, "coFontSName")),
               (QStringList{QStringLiteral("F0: Normál"), QStringLiteral("F1: -----"), QStringLiteral("F2: Cím")}));
-    EXPECT_EQ(w.pssName->text(), QStringLiteral("Alap"));
-    EXPECT_EQ(w.psSpBefore->Value(), 3);
-    EXPECT_EQ(w.psSpAfter->Value(), 6);
-    EXPECT_EQ(w.psMargLeft->Value(), 7);
-    EXPECT_EQ(w.psMargRight->Value(), 8);
-    EXPECT_EQ(w.psLineGap->Value(), 4);
-    EXPECT_EQ(w.psFirstLeft->Value(), -5);
-    EXPECT_EQ(w.psCharGap->Value(), 2);   // 1.5 to the even neighbour
-    EXPECT_FALSE(w.psCharGap->isEnabled());
-    EXPECT_EQ(w.psAlign->currentIndex(), 1);
-    EXPECT_EQ(w.coFontSName->currentIndex(), 2);
-    EXPECT_EQ(w.psTabs->text(), QStringLiteral("10,20"));
-    EXPECT_FALSE(w.btnDelete->isEnabled());   // paragraph style 0 stays
-    EXPECT_FALSE(w.Memo->isVisible());
+    EXPECT_EQ(Child<QLineEdit>(w, "pssName")->text(), QStringLiteral("Alap"));
+    EXPECT_EQ(Child<TIntEdit>(w, "psSpBefore")->Value(), 3);
+    EXPECT_EQ(Child<TIntEdit>(w, "psSpAfter")->Value(), 6);
+    EXPECT_EQ(Child<TIntEdit>(w, "psMargLeft")->Value(), 7);
+    EXPECT_EQ(Child<TIntEdit>(w, "psMargRight")->Value(), 8);
+    EXPECT_EQ(Child<TIntEdit>(w, "psLineGap")->Value(), 4);
+    EXPECT_EQ(Child<TIntEdit>(w, "psFirstLeft")->Value(), -5);
+    EXPECT_EQ(Child<TIntEdit>(w, "psCharGap")->Value(), 2);   // 1.5 to the even neighbour
+    EXPECT_FALSE(Child<TIntEdit>(w, "psCharGap")->isEnabled());
+    EXPECT_EQ(Child<QComboBox>(w, "psAlign")->currentIndex(), 1);
+    EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->currentIndex(), 2);
+    EXPECT_EQ(Child<QLineEdit>(w, "psTabs")->text(), QStringLiteral("10,20"));
+    EXPECT_FALSE(Child<QToolButton>(w, "btnDelete")->isEnabled());   // paragraph style 0 stays
+    EXPECT_FALSE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
 }
 
 TEST_F(ParPageTest, anyChange_storesEveryField_charGapKeptUnlessItsBoxChanged)
@@ -40,26 +40,26 @@ TEST_F(ParPageTest, anyChange_storesEveryField_charGapKeptUnlessItsBoxChanged)
     TFormStyleEditor &w = OpenPar();
     TParStyle *p = w.ParList().at(0);
     EXPECT_EQ(p->CharGap, 1.5);
-    w.psTabs->setFocus();
-    w.psTabs->end(false);
-    QTest::keyClicks(w.psTabs, QStringLiteral(",30"));
+    Child<QLineEdit>(w, "psTabs")->setFocus();
+    Child<QLineEdit>(w, "psTabs")->end(false);
+    QTest::keyClicks(Child<QLineEdit>(w, "psTabs"), QStringLiteral(",30"));
     EXPECT_EQ(p->Tabs, QStringLiteral("10,20,30"));
     EXPECT_EQ(p->CharGap, 1.5);
-    w.psAlign->setCurrentIndex(3);
-    emit w.psAlign->activated(3);
+    Child<QComboBox>(w, "psAlign")->setCurrentIndex(3);
+    emit Child<QComboBox>(w, "psAlign")->activated(3);
     EXPECT_EQ(p->Align, paJustify);
-    w.coFontSName->setCurrentIndex(1);
-    emit w.coFontSName->activated(1);
+    Child<QComboBox>(w, "coFontSName")->setCurrentIndex(1);
+    emit Child<QComboBox>(w, "coFontSName")->activated(1);
     EXPECT_EQ(p->Font, 1);
-    w.psFirstLeft->SetValue(-100);
+    Child<TIntEdit>(w, "psFirstLeft")->SetValue(-100);
     EXPECT_EQ(p->FirstLeft, -100);
-    w.psMargRight->SetValue(55);
+    Child<TIntEdit>(w, "psMargRight")->SetValue(55);
     EXPECT_EQ(p->MargRight, 55);
-    w.pssName->setText(QStringLiteral("Új"));
+    Child<QLineEdit>(w, "pssName")->setText(QStringLiteral("Új"));
     EXPECT_EQ(p->SName, QStringLiteral("Új"));
     EXPECT_EQ(p->CharGap, 1.5);
     // A new value in the gap's own box is stored as it shows.
-    w.psCharGap->SetValue(3);
+    Child<TIntEdit>(w, "psCharGap")->SetValue(3);
     EXPECT_EQ(p->CharGap, 3.0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ParPageTest, charGapHalves_roundToEven)
 {
     for (const auto &[text, shown] : {std::pair{"2,5", 2}, std::pair{"3.5", 4}, std::pair{"0.4", 0}}) {
         TFormStyleEditor &w = OpenPar(QStringLiteral("[P0]\r\nCHARGAP=%1\r\n").arg(QLatin1String(text)));
-        EXPECT_EQ(w.psCharGap->Value(), shown) << text;
+        EXPECT_EQ(Child<TIntEdit>(w, "psCharGap")->Value(), shown) << text;
         editor.reset();
     }
 }
@@ -76,17 +76,17 @@ TEST_F(ParPageTest, tabsLongerThan30_cutWhenStored)
 {
     TFormStyleEditor &w = OpenPar();
     const QString longTabs = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
-    w.psTabs->setText(longTabs);
-    EXPECT_EQ(w.psTabs->text(), longTabs);
+    Child<QLineEdit>(w, "psTabs")->setText(longTabs);
+    EXPECT_EQ(Child<QLineEdit>(w, "psTabs")->text(), longTabs);
     EXPECT_EQ(w.ParList().at(0)->Tabs, longTabs.left(30));
 }
 
 TEST_F(ParPageTest, alignOrFontOutOfRange_noSelection_recordValueKept)
 {
     TFormStyleEditor &w = OpenPar(QStringLiteral("[F0]\r\nSNAME=N\r\n[P0]\r\nALIGN=INLINE\r\nFONT=7\r\n"));
-    EXPECT_EQ(w.psAlign->currentIndex(), -1);
-    EXPECT_EQ(w.coFontSName->currentIndex(), -1);
-    w.psSpBefore->SetValue(9);
+    EXPECT_EQ(Child<QComboBox>(w, "psAlign")->currentIndex(), -1);
+    EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->currentIndex(), -1);
+    Child<TIntEdit>(w, "psSpBefore")->SetValue(9);
     EXPECT_EQ(w.ParList().at(0)->SpBefore, 9);
     EXPECT_EQ(w.ParList().at(0)->Align, paInline);
     EXPECT_EQ(w.ParList().at(0)->Font, 7);
@@ -95,17 +95,17 @@ TEST_F(ParPageTest, alignOrFontOutOfRange_noSelection_recordValueKept)
 TEST_F(ParPageTest, notDefined_placeholdersAndNothingStored)
 {
     TFormStyleEditor &w = OpenPar();
-    w.psID->SetValue(1);
-    EXPECT_EQ(w.CurPar, nullptr);
-    EXPECT_TRUE(w.Memo->isVisible());
-    EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetPar);
-    EXPECT_EQ(w.psCharGap->Value(), 1);
-    EXPECT_EQ(w.psFirstLeft->Value(), 0);
-    EXPECT_EQ(w.psAlign->currentIndex(), 0);
-    EXPECT_EQ(w.coFontSName->currentIndex(), -1);
-    EXPECT_FALSE(w.pssName->isEnabled());
-    EXPECT_TRUE(w.btnNewStyle->isEnabled());
-    w.psSpBefore->SetValue(5);
+    Child<TIntEdit>(w, "psID")->SetValue(1);
+    EXPECT_EQ(w.ParPage().Current(), nullptr);
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetPar"));
+    EXPECT_EQ(Child<TIntEdit>(w, "psCharGap")->Value(), 1);
+    EXPECT_EQ(Child<TIntEdit>(w, "psFirstLeft")->Value(), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "psAlign")->currentIndex(), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->currentIndex(), -1);
+    EXPECT_FALSE(Child<QLineEdit>(w, "pssName")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
+    Child<TIntEdit>(w, "psSpBefore")->SetValue(5);
     EXPECT_EQ(w.ParList().count(), 1);
 }
 
@@ -113,11 +113,11 @@ TEST_F(ParPageTest, renamedFontStyle_showsNewNameOnNextEntry)
 {
     TFormStyleEditor &w = OpenPar();
     ShowPage(1);
-    w.fsID->SetValue(0);
-    w.fsSName->setText(QStringLiteral("Törzs"));
-    EXPECT_EQ(w.coFontSName->itemText(0), QStringLiteral("F0: Normál"));
+    Child<TIntEdit>(w, "fsID")->SetValue(0);
+    Child<QLineEdit>(w, "fsSName")->setText(QStringLiteral("Törzs"));
+    EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->itemText(0), QStringLiteral("F0: Normál"));
     ShowPage(2);
-    EXPECT_EQ(w.coFontSName->itemText(0), QStringLiteral("F0: Törzs"));
+    EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->itemText(0), QStringLiteral("F0: Törzs"));
 }
 
 } // namespace sorvak

@@ -35,9 +35,9 @@ protected:
 TEST_F(SaveTest, ok_defaultFileMissing_createdWithStyleText)
 {
     TFormStyleEditor &w = Open({});
-    QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
-    w.fsSName->setText(QStringLiteral("Új"));
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
+    Child<QLineEdit>(w, "fsSName")->setText(QStringLiteral("Új"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.ColorSet(), nullptr);
@@ -49,13 +49,13 @@ TEST_F(SaveTest, ok_editsRoundTrip)
 {
     const QString path = StyleFile(QStringLiteral("r.sty"), QString::fromUtf8(kSampleStyles));
     TFormStyleEditor &w = Open({path});
-    w.fsSize->SetValue(16);
+    Child<TIntEdit>(w, "fsSize")->SetValue(16);
     ShowPage(2);
-    w.psAlign->setCurrentIndex(2);
-    emit w.psAlign->activated(2);
+    Child<QComboBox>(w, "psAlign")->setCurrentIndex(2);
+    emit Child<QComboBox>(w, "psAlign")->activated(2);
     ShowPage(0);
-    w.csSName->setText(QStringLiteral("Zöld"));
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    Child<QLineEdit>(w, "csSName")->setText(QStringLiteral("Zöld"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     const QString text = ReadCp1250(path);
     EXPECT_TRUE(text.contains(QStringLiteral("[C0]\r\nSNAME=Zöld\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("SIZE=16\r\n")));
@@ -68,11 +68,11 @@ TEST_F(SaveTest, cancelAndCloseBox_writeNothing)
         const QString text = QString::fromUtf8(kSampleStyles);
         const QString path = StyleFile(QStringLiteral("c.sty"), text);
         TFormStyleEditor &w = Open({path});
-        w.fsSName->setText(QStringLiteral("Más"));
+        Child<QLineEdit>(w, "fsSName")->setText(QStringLiteral("Más"));
         if (closeBox)
             w.close();
         else
-            QTest::mouseClick(w.btnCancel, Qt::LeftButton);
+            QTest::mouseClick(Child<QToolButton>(w, "btnCancel"), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.ColorSet(), nullptr);
         EXPECT_EQ(ReadCp1250(path), text);
@@ -89,8 +89,8 @@ TEST_F(SaveTest, ok_saveFails_errorNamesFile_windowStaysOpen_oldFileUntouched)
     for (const QString &path : {missing, readOnly}) {
         errors.clear();
         TFormStyleEditor &w = Open({path});
-        QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
-        QTest::mouseClick(w.btnOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
         ASSERT_EQ(errors.size(), 1) << path.toStdString();
         EXPECT_TRUE(errors[0].contains(path)) << errors[0].toStdString();
         // In the user's language, Hungarian here.
@@ -99,7 +99,7 @@ TEST_F(SaveTest, ok_saveFails_errorNamesFile_windowStaysOpen_oldFileUntouched)
         EXPECT_NE(w.ColorSet(), nullptr);
         EXPECT_FALSE(QFileInfo::exists(path));
         // The user can still cancel.
-        QTest::mouseClick(w.btnCancel, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnCancel"), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
         editor.reset();
     }
@@ -112,7 +112,7 @@ TEST_F(SaveTest, ok_saveFails_errorNamesFile_windowStaysOpen_oldFileUntouched)
         chmod(folder.toLocal8Bit().constData(), 0555);
         errors.clear();
         TFormStyleEditor &w = Open({path});
-        QTest::mouseClick(w.btnOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
         EXPECT_EQ(errors.size(), 1);
         EXPECT_EQ(ReadCp1250(path), QStringLiteral("[C0]\r\n"));
         chmod(folder.toLocal8Bit().constData(), 0755);
@@ -126,8 +126,8 @@ TEST_F(SaveTest, hostMode_ok_strAndThreeNotificationsInOrder_fileToo)
     const QString path = dir.path() + QStringLiteral("/host-copy.sty");
     TFormStyleEditor &w = Open({QStringLiteral("/P=4242"), QStringLiteral("/SHA=11"), path});
     ShowPage(0);
-    w.csSName->setText(QStringLiteral("Gazda"));
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    Child<QLineEdit>(w, "csSName")->setText(QStringLiteral("Gazda"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_TRUE(errors.isEmpty());
     const QString expected = QStringLiteral("[C0]\r\nSNAME=Gazda\r\nCOLOR=$0\r\n\r\n");
     EXPECT_EQ(HostStrText(), expected);
@@ -146,13 +146,13 @@ TEST_F(SaveTest, hostMode_notificationNotDelivered_toldAndOkAgainDelivers)
 {
     MakeHost(QStringLiteral("15"), {}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=H")});
     TFormStyleEditor &w = Open({QStringLiteral("/P=4246"), QStringLiteral("/SHA=15")});
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("A gazdaprogram nem kapta meg az értesítést: "))) << errors[0].toStdString();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(HostStrText(), QStringLiteral("[C0]\r\nSNAME=H\r\nCOLOR=$0\r\n\r\n"));
     BindHost(4246);
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(endpoint.TakeWaiting().size(), 3);
@@ -174,7 +174,7 @@ TEST_F(SaveTest, hostMode_strShrunkDuringRun_okFailsClearly)
         close(fd);
     }
     errors.clear();
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], LangText(Txt::MsgStylesNotHanded).arg(LangText(Txt::MsgAreaShrunk)));
     EXPECT_TRUE(w.isVisible());
@@ -187,8 +187,8 @@ TEST_F(SaveTest, hostMode_cancel_strHoldsStartTextNothingPosted)
     MakeHost(QStringLiteral("12"), {QStringLiteral("Arial")}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=H")});
     TFormStyleEditor &w = Open({QStringLiteral("/P=4243"), QStringLiteral("/SHA=12")});
     ShowPage(0);
-    w.csSName->setText(QStringLiteral("Gazda"));
-    QTest::mouseClick(w.btnCancel, Qt::LeftButton);
+    Child<QLineEdit>(w, "csSName")->setText(QStringLiteral("Gazda"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnCancel"), Qt::LeftButton);
     EXPECT_EQ(HostStrText(), QStringLiteral("[C0]\r\nSNAME=H\r\n"));
     EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
 }
@@ -200,7 +200,7 @@ TEST_F(SaveTest, hostMode_strNotMapped_okPostsNothingSaysSoStaysOpen)
     BindHost(4244);
     TFormStyleEditor &w = Open({QStringLiteral("/P=4244"), QStringLiteral("/SHA=13")});
     errors.clear();
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_EQ(errors, QStringList{LangText(Txt::MsgNothingReturned)});
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(endpoint.TakeWaiting().isEmpty());
@@ -218,7 +218,7 @@ TEST_F(SaveTest, hostMode_textTooLongForStr_errorWithSizes_nothingWrittenNothing
     const QString path = dir.path() + QStringLiteral("/never.sty");
     TFormStyleEditor &w = Open({QStringLiteral("/P=4245"), QStringLiteral("/SHA=14"), path});
     const QString before = HostStrText();
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("65536"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("A stílusok nem lettek mentve: a stílusszöveg (")))

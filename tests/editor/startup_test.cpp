@@ -14,7 +14,7 @@
 namespace sorvak {
 
 namespace {
-bool MemoShown(const TFormStyleEditor &w) { return w.Memo->isVisible(); }
+bool MemoShown(const TFormStyleEditor &w) { return Child<QPlainTextEdit>(w, "Memo")->isVisible(); }
 }
 
 TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNotDefined)
@@ -23,13 +23,13 @@ TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNo
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
     EXPECT_EQ(w.StyleFileName, programFolder + QStringLiteral("/sorvak2_hun.sty"));
     EXPECT_EQ(w.ColorList().count() + w.FontList().count() + w.ParList().count(), 0);
-    EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheetFont);
-    EXPECT_EQ(w.Memo->parentWidget(), w.TabSheetFont);
+    EXPECT_EQ(Child<QTabWidget>(w, "PageControl1")->currentWidget(), Child<QWidget>(w, "TabSheetFont"));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetFont"));
     EXPECT_TRUE(MemoShown(w));
-    EXPECT_TRUE(w.btnNewStyle->isEnabled());
-    EXPECT_FALSE(w.btnDelete->isEnabled());
-    EXPECT_TRUE(w.StoreChanges);
-    EXPECT_GT(w.fsName->count(), 0);   // the installed fonts
+    EXPECT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(w, "btnDelete")->isEnabled());
+    EXPECT_TRUE(w.StoresChanges());
+    EXPECT_GT(Child<QComboBox>(w, "fsName")->count(), 0);   // the installed fonts
     EXPECT_EQ(w.width(), 440);
 }
 
@@ -40,7 +40,7 @@ TEST_F(EditorTest, start_defaultFileExists_readAndNamedInTitle)
     TFormStyleEditor &w = Open({});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [%1]").arg(path));
     EXPECT_EQ(w.ColorList().count(), 3);
-    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Normál"));
+    EXPECT_EQ(Child<QLineEdit>(w, "fsSName")->text(), QStringLiteral("Normál"));
     EXPECT_FALSE(MemoShown(w));
 }
 
@@ -163,7 +163,7 @@ TEST_F(EditorTest, start_shaWithoutP_fileModeNoAreaOpenedFontBoxEmpty)
     TFormStyleEditor &w = Open({QStringLiteral("/SHA=3"), path});
     EXPECT_EQ(w.HostWindow, 0);
     EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
-    EXPECT_EQ(w.fsName->count(), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "fsName")->count(), 0);
     ASSERT_NE(w.ColorList().at(0), nullptr);
     EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("File"));
     EXPECT_EQ(HostStrText(), QStringLiteral("1\r\nArial\r\n[C0]\r\nSNAME=Host\r\n"));
@@ -177,12 +177,12 @@ TEST_F(EditorTest, start_hostMode_fontsFromFrontStyleTextRestWrittenBackTitleWit
     EXPECT_EQ(w.HostWindow, 4711);
     EXPECT_EQ(w.LinkNumber, 5);
     EXPECT_TRUE(w.StyleFileName.isEmpty());
-    EXPECT_EQ(ComboItems(w.fsName), (QStringList{QStringLiteral("Arial"), QStringLiteral("Tahoma")}));
+    EXPECT_EQ(ComboItems(Child<QComboBox>(w, "fsName")), (QStringList{QStringLiteral("Arial"), QStringLiteral("Tahoma")}));
     ASSERT_NE(w.FontList().at(1), nullptr);
     EXPECT_EQ(w.FontList().at(1)->SName, QStringLiteral("Host font"));
     EXPECT_EQ(HostStrText(), QStringLiteral("[F1]\r\nNAME=Tahoma\r\nSNAME=Host font\r\n"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
-    EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(0, 128, 150));
+    EXPECT_EQ(Child<QWidget>(w, "Panel1")->palette().color(QPalette::Window), QColor(0, 128, 150));
 }
 
 TEST_F(EditorTest, start_hostTextWithoutFontCount_nothingRemovedRewrittenWithCrLf)
@@ -192,7 +192,7 @@ TEST_F(EditorTest, start_hostTextWithoutFontCount_nothingRemovedRewrittenWithCrL
     const QByteArray raw = "[C0]\nSNAME=Lf\nCOLOR=$FF\n";
     memcpy(host.View(SharedArea::Str), raw.constData(), size_t(raw.size()) + 1);
     TFormStyleEditor &w = Open({QStringLiteral("/P=1"), QStringLiteral("/SHA=6")});
-    EXPECT_EQ(w.fsName->count(), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "fsName")->count(), 0);
     ASSERT_NE(w.ColorList().at(0), nullptr);
     EXPECT_EQ(w.ColorList().at(0)->SName, QStringLiteral("Lf"));
     EXPECT_EQ(HostStrText(), QStringLiteral("[C0]\r\nSNAME=Lf\r\nCOLOR=$FF\r\n"));
@@ -204,7 +204,7 @@ TEST_F(EditorTest, start_hostAreasMissing_plainTitleEmptyTextAndFontBox)
 {
     TFormStyleEditor &w = Open({QStringLiteral("/P=9"), QStringLiteral("/SHA=77")});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
-    EXPECT_EQ(w.fsName->count(), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "fsName")->count(), 0);
     EXPECT_EQ(w.FontList().count(), 0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(EditorTest, start_hostStrMissing_titleStillNamesDocument)
     TFormStyleEditor &w = Open({QStringLiteral("/P=1"), QStringLiteral("/SHA=9")});
     EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [Könyv]"));
-    EXPECT_EQ(w.fsName->count(), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "fsName")->count(), 0);
     EXPECT_EQ(w.ColorList().count(), 0);
 }
 
@@ -234,7 +234,7 @@ TEST_F(EditorTest, hostModeWithoutText_toldAtStart_okReportsNothingReturned)
         TFormStyleEditor &w = Open(args);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.isEmpty(); }, 2000));
         EXPECT_EQ(errors, QStringList{LangText(Txt::MsgHostTextUnusable)});
-        QTest::mouseClick(w.btnOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
         EXPECT_EQ(errors.size(), 2);
         EXPECT_EQ(errors.back(), LangText(Txt::MsgNothingReturned));
         EXPECT_TRUE(w.isVisible());
@@ -259,27 +259,27 @@ TEST_F(EditorTest, start_hostReaderError_exitCode1AndLinkClosed)
 TEST_F(EditorTest, texts_defaultsWithoutLanguageFile_accessKeysKept)
 {
     TFormStyleEditor &w = Open({});
-    EXPECT_EQ(w.Label16->text(), QStringLiteral("Azonosító:"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("&Előtte:"));
-    EXPECT_EQ(w.GroupBox1->title(), QStringLiteral(" Stílus "));
-    EXPECT_EQ(w.PageControl1->tabText(2), QStringLiteral("Bekezdések"));
-    EXPECT_EQ(w.Memo->toPlainText().split(u'\n').size(), 5);
-    EXPECT_TRUE(w.Memo->toPlainText().split(u'\n').at(1).isEmpty());
-    EXPECT_EQ(ComboItems(w.psAlign).last(), QStringLiteral("Folytatódó sorkizárt"));
-    ASSERT_EQ(w.coCharset->count(), 19);
-    EXPECT_EQ(w.coCharset->itemText(0), QStringLiteral("1=alapértelmezett"));
-    EXPECT_EQ(w.coCharset->itemText(18), QStringLiteral("163=vietnámi"));
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése"));
-    EXPECT_EQ(w.Shape7->toolTip(), QStringLiteral("számérték képpontban"));
-    EXPECT_EQ(w.psSpBefore->toolTip(), QStringLiteral("Számérték képpontban"));
-    EXPECT_EQ(w.psTabs->toolTip(), QStringLiteral("Képpontban mért számértékek felsorolása"));
-    EXPECT_EQ(w.ImgSample->Hint(), QStringLiteral("Minta szöveg"));
+    EXPECT_EQ(Child<QLabel>(w, "Label16")->text(), QStringLiteral("Azonosító:"));
+    EXPECT_EQ(Child<QLabel>(w, "Label4")->text(), QStringLiteral("&Előtte:"));
+    EXPECT_EQ(Child<QGroupBox>(w, "GroupBox1")->title(), QStringLiteral(" Stílus "));
+    EXPECT_EQ(Child<QTabWidget>(w, "PageControl1")->tabText(2), QStringLiteral("Bekezdések"));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->toPlainText().split(u'\n').size(), 5);
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->toPlainText().split(u'\n').at(1).isEmpty());
+    EXPECT_EQ(ComboItems(Child<QComboBox>(w, "psAlign")).last(), QStringLiteral("Folytatódó sorkizárt"));
+    ASSERT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->count(), 19);
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->itemText(0), QStringLiteral("1=alapértelmezett"));
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->itemText(18), QStringLiteral("163=vietnámi"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Stílus fájl mentése"));
+    EXPECT_EQ(Child<TmShape>(w, "Shape7")->toolTip(), QStringLiteral("számérték képpontban"));
+    EXPECT_EQ(Child<TIntEdit>(w, "psSpBefore")->toolTip(), QStringLiteral("Számérték képpontban"));
+    EXPECT_EQ(Child<QLineEdit>(w, "psTabs")->toolTip(), QStringLiteral("Képpontban mért számértékek felsorolása"));
+    EXPECT_EQ(Child<TmFontSample>(w, "ImgSample")->toolTip(), QStringLiteral("Minta szöveg"));
     // Those two hints are never shown; the number boxes' are.
     const struct {
         QWidget *widget;
         int page;
         bool shown;
-    } hints[] = {{w.psSpBefore, 2, true}, {w.psTabs, 2, false}, {w.ImgSample, 1, false}};
+    } hints[] = {{Child<TIntEdit>(w, "psSpBefore"), 2, true}, {Child<QLineEdit>(w, "psTabs"), 2, false}, {Child<TmFontSample>(w, "ImgSample"), 1, false}};
     for (const auto &h : hints) {
         ShowPage(h.page);
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), h.widget->mapToGlobal(QPoint(2, 2)));
@@ -296,13 +296,13 @@ TEST_F(EditorTest, texts_fromLanguageFile)
     const QString path = StyleFile(QStringLiteral("s.sty"), QStringLiteral("[C0]\r\n"));
     TFormStyleEditor &w = Open({path});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Style editor - [%1]").arg(path));
-    EXPECT_EQ(w.Memo->toPlainText(), QStringLiteral("one\ntwo"));
-    EXPECT_EQ(w.Label11->text(), QStringLiteral("Id:"));
-    EXPECT_EQ(w.gbColor->title(), QStringLiteral(" Colour "));
-    EXPECT_EQ(w.coCharset->itemText(1), QStringLiteral("0=Western"));
-    EXPECT_EQ(w.psAlign->itemText(0), QStringLiteral("Left"));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->toPlainText(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(Child<QLabel>(w, "Label11")->text(), QStringLiteral("Id:"));
+    EXPECT_EQ(Child<QGroupBox>(w, "gbColor")->title(), QStringLiteral(" Colour "));
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->itemText(1), QStringLiteral("0=Western"));
+    EXPECT_EQ(Child<QComboBox>(w, "psAlign")->itemText(0), QStringLiteral("Left"));
     // A tooltip breaks its lines at LF only.
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Save\nthe file"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Save\nthe file"));
 }
 
 TEST_F(EditorTest, panel1Resize_stacksButtonsFromTheBottom)
@@ -310,19 +310,19 @@ TEST_F(EditorTest, panel1Resize_stacksButtonsFromTheBottom)
     TFormStyleEditor &w = Open({});
     ShowPage(0);
     ASSERT_EQ(w.height(), 235);
-    EXPECT_EQ(w.Panel1->height(), 235);
-    EXPECT_EQ(w.btnCancel->y(), 197);
-    EXPECT_EQ(w.btnOk->y(), 163);
-    EXPECT_EQ(w.btnNewStyle->y(), 129);
-    EXPECT_EQ(w.btnDelete->y(), 95);
-    EXPECT_EQ(w.ImageLogo->geometry(), QRect(5, 5, 40, 40));
-    EXPECT_EQ(w.Panel1->geometry(), QRect(390, 0, 50, 235));
+    EXPECT_EQ(Child<QWidget>(w, "Panel1")->height(), 235);
+    EXPECT_EQ(Child<QToolButton>(w, "btnCancel")->y(), 197);
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->y(), 163);
+    EXPECT_EQ(Child<QToolButton>(w, "btnNewStyle")->y(), 129);
+    EXPECT_EQ(Child<QToolButton>(w, "btnDelete")->y(), 95);
+    EXPECT_EQ(Child<TmImage>(w, "ImageLogo")->geometry(), QRect(5, 5, 40, 40));
+    EXPECT_EQ(Child<QWidget>(w, "Panel1")->geometry(), QRect(390, 0, 50, 235));
 }
 
 TEST_F(EditorTest, panel1_fileModeButtonFace)
 {
     TFormStyleEditor &w = Open({});
-    EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(Child<QWidget>(w, "Panel1")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(EditorTest, help_f1ContextByPage_logoOpensHelpFile)
@@ -336,7 +336,7 @@ TEST_F(EditorTest, help_f1ContextByPage_logoOpensHelpFile)
         int page;
         QWidget *focus;
         int context;
-    } cases[] = {{0, w.csSName, 2000}, {1, w.fsSize, 2010}, {2, w.psTabs, 2020}};
+    } cases[] = {{0, Child<QLineEdit>(w, "csSName"), 2000}, {1, Child<TIntEdit>(w, "fsSize"), 2010}, {2, Child<QLineEdit>(w, "psTabs"), 2020}};
     for (const auto &c : cases) {
         ShowPage(c.page);
         c.focus->setEnabled(true);
@@ -347,7 +347,7 @@ TEST_F(EditorTest, help_f1ContextByPage_logoOpensHelpFile)
         EXPECT_EQ(helps.back().file, w.HelpFile);
     }
     helps.clear();
-    QTest::mouseClick(w.ImageLogo, Qt::LeftButton);
+    QTest::mouseClick(Child<TmImage>(w, "ImageLogo"), Qt::LeftButton);
     ASSERT_EQ(helps.size(), 1u);
     EXPECT_EQ(helps[0].context, 0);
 }

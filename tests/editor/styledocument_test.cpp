@@ -44,11 +44,18 @@ public:
 
     TColorRec &Colour(int n) { return *doc.Lists().ColorList.at(n); }
 
-    // What a control does: writes into the record, then tells the document.
+    // What a page does: hands a changed copy of the record to the document.
     void SetColour(int n, ColorValue c)
     {
-        Colour(n).Color = c;
-        doc.RecordEdited(TStylePage::Color, n);
+        TColorRec rec = Colour(n);
+        rec.Color = c;
+        doc.Edit(n, rec);
+    }
+    void SetName(int n, const QString &name)
+    {
+        TColorRec rec = Colour(n);
+        rec.SName = name;
+        doc.Edit(n, rec);
     }
 
     const TStyleCommand *Command(int i) const
@@ -64,24 +71,27 @@ public:
 TEST_F(StyleDocumentTest, recordEdit_oneStepThatUndoesAndRedoes_unchangedRecordNoStep)
 {
     const QString before = Text();
-    doc.RecordEdited(TStylePage::Color, 1);
+    doc.Edit(1, Colour(1));
     EXPECT_EQ(stack.count(), 0);
     SetColour(1, 0x123456);
     const QString after = Text();
     ASSERT_EQ(stack.count(), 1);
-    EXPECT_EQ(Command(0)->Page(), TStylePage::Color);
+    EXPECT_EQ(Command(0)->Page(), TPageKind::Color);
     EXPECT_EQ(Command(0)->Number(), 1);
     EXPECT_EQ(stack.undoText(), QStringLiteral("C1 színének módosítása"));
     stack.undo();
     EXPECT_EQ(Text(), before);
     stack.redo();
     EXPECT_EQ(Text(), after);
-    // Telling again without a change takes no step.
-    doc.RecordEdited(TStylePage::Color, 1);
+    // The record as it is takes no step.
+    doc.Edit(1, Colour(1));
     EXPECT_EQ(stack.count(), 1);
     // An empty entry and a number beyond the list have no record to edit.
-    doc.RecordEdited(TStylePage::Color, 2);
-    doc.RecordEdited(TStylePage::Color, 40);
+    TColorRec other;
+    InitColorRec(other);
+    other.SName = QStringLiteral("new");
+    doc.Edit(2, other);
+    doc.Edit(40, other);
     EXPECT_EQ(stack.count(), 1);
 }
 
@@ -116,15 +126,13 @@ TEST_F(StyleDocumentTest, stepsMergeWithinOneGestureOnTheSameFieldsOfOneRecord)
          }, 2},
         {"another field", [](StyleDocumentTest &t) {
              t.doc.BeginGesture(TEditGesture::TextTyping);
-             t.Colour(0).SName = QStringLiteral("x");
-             t.doc.RecordEdited(TStylePage::Color, 0);
+             t.SetName(0, QStringLiteral("x"));
              t.SetColour(0, 1);
          }, 2},
         {"typing continued", [](StyleDocumentTest &t) {
              for (const char *name : {"x", "xy", "xyz"}) {
                  t.doc.ContinueGesture(TEditGesture::TextTyping);
-                 t.Colour(0).SName = QString::fromUtf8(name);
-                 t.doc.RecordEdited(TStylePage::Color, 0);
+                 t.SetName(0, QString::fromUtf8(name));
              }
          }, 1},
         {"a gesture of another kind begins", [](StyleDocumentTest &t) {
@@ -159,17 +167,17 @@ TEST_F(StyleDocumentTest, newAndDelete_undoRestoresTheListExactly_redoAgain)
         QStringList after;
         const char *text;
     } cases[] = {
-        {"new in the gap", [](TStyleDocument &d) { d.NewStyle(TStylePage::Color, 2); }, {"A", "B", "", "D"},
+        {"new in the gap", [](TStyleDocument &d) { d.NewStyle(TPageKind::Color, 2); }, {"A", "B", "", "D"},
          "C2 létrehozása"},
-        {"new beyond the end", [](TStyleDocument &d) { d.NewStyle(TStylePage::Color, 6); },
+        {"new beyond the end", [](TStyleDocument &d) { d.NewStyle(TPageKind::Color, 6); },
          {"A", "B", "-", "D", "-", "-", ""}, "C6 létrehozása"},
-        {"delete, entry stays", [](TStyleDocument &d) { d.DeleteStyle(TStylePage::Color, 1, false); },
+        {"delete, entry stays", [](TStyleDocument &d) { d.DeleteStyle(TPageKind::Color, 1, false); },
          {"A", "-", "-", "D"}, "C1 törlése"},
-        {"delete, later ones move up", [](TStyleDocument &d) { d.DeleteStyle(TStylePage::Color, 0, true); },
+        {"delete, later ones move up", [](TStyleDocument &d) { d.DeleteStyle(TPageKind::Color, 0, true); },
          {"B", "-", "D"}, "C0 törlése a mögötte lévők előbbre csúsztatásával"},
-        {"delete the last entry", [](TStyleDocument &d) { d.DeleteStyle(TStylePage::Color, 3, false); },
+        {"delete the last entry", [](TStyleDocument &d) { d.DeleteStyle(TPageKind::Color, 3, false); },
          {"A", "B", "-"}, "C3 törlése"},
-        {"delete the last entry, shift asked", [](TStyleDocument &d) { d.DeleteStyle(TStylePage::Color, 3, true); },
+        {"delete the last entry, shift asked", [](TStyleDocument &d) { d.DeleteStyle(TPageKind::Color, 3, true); },
          {"A", "B", "-"}, "C3 törlése"},
     };
     for (const auto &c : cases) {
@@ -190,7 +198,7 @@ TEST_F(StyleDocumentTest, newAndDelete_undoRestoresTheListExactly_redoAgain)
     }
     // Nothing to delete: no step.
     SetUp();
-    doc.DeleteStyle(TStylePage::Color, 4, true);
+    doc.DeleteStyle(TPageKind::Color, 4, true);
     EXPECT_EQ(stack.count(), 0);
 }
 
@@ -198,9 +206,10 @@ TEST_F(StyleDocumentTest, newAndDelete_undoRestoresTheListExactly_redoAgain)
 // new one, and each step brings back its own state.
 TEST_F(StyleDocumentTest, editOfANewStyle_undoneStepByStep)
 {
-    doc.NewStyle(TStylePage::Font, 2);
-    doc.Lists().FontList.at(2)->Size = 30;
-    doc.RecordEdited(TStylePage::Font, 2);
+    doc.NewStyle(TPageKind::Font, 2);
+    TFontRec font = *doc.Lists().FontList.at(2);
+    font.Size = 30;
+    doc.Edit(2, font);
     ASSERT_EQ(stack.count(), 2);
     EXPECT_EQ(stack.undoText(), QStringLiteral("F2 betűtípusának módosítása"));
     stack.undo();
@@ -217,20 +226,19 @@ TEST_F(StyleDocumentTest, editOfANewStyle_undoneStepByStep)
 // page and number; meanwhile an edit's report takes no step.
 TEST_F(StyleDocumentTest, replay_toldBeforeAndAfterWithPageAndNumber)
 {
-    doc.Lists().ParList.at(0)->SpBefore = 7;
-    doc.RecordEdited(TStylePage::Par, 0);
-    doc.DeleteStyle(TStylePage::Color, 1, true);
+    TParStyle par = *doc.Lists().ParList.at(0);
+    par.SpBefore = 7;
+    doc.Edit(0, par);
+    doc.DeleteStyle(TPageKind::Color, 1, true);
     QList<QString> heard;
-    QObject::connect(&doc, &TStyleDocument::ChangeComing, &doc, [&](TStylePage page, int n) {
+    QObject::connect(&doc, &TStyleDocument::ChangeComing, &doc, [&](TPageKind page, int n) {
         heard << QStringLiteral("coming %1%2 %3").arg(PageLetter(page)).arg(n).arg(ColourNames().join(u','));
         // The window fills its page meanwhile, and its controls report it.
-        qint32 &gap = doc.Lists().ParList.at(0)->SpBefore;
-        const qint32 was = gap;
-        gap = 99;
-        doc.RecordEdited(TStylePage::Par, 0);
-        gap = was;
+        TParStyle filled = *doc.Lists().ParList.at(0);
+        filled.SpBefore = 99;
+        doc.Edit(0, filled);
     });
-    QObject::connect(&doc, &TStyleDocument::ChangeDone, &doc, [&](TStylePage page, int n) {
+    QObject::connect(&doc, &TStyleDocument::ChangeDone, &doc, [&](TPageKind page, int n) {
         heard << QStringLiteral("done %1%2 %3").arg(PageLetter(page)).arg(n).arg(ColourNames().join(u','));
         EXPECT_TRUE(doc.Replaying());
     });
@@ -251,17 +259,14 @@ TEST_F(StyleDocumentTest, replay_toldBeforeAndAfterWithPageAndNumber)
 TEST_F(StyleDocumentTest, undo_endsTheGestureInProgress)
 {
     doc.BeginGesture(TEditGesture::TextTyping);
-    Colour(0).SName = QStringLiteral("A1");
-    doc.RecordEdited(TStylePage::Color, 0);
+    SetName(0, QStringLiteral("A1"));
     doc.EndGestures();
     doc.BeginGesture(TEditGesture::TextTyping);
-    Colour(0).SName = QStringLiteral("A12");
-    doc.RecordEdited(TStylePage::Color, 0);
+    SetName(0, QStringLiteral("A12"));
     stack.undo();
     EXPECT_EQ(doc.Gesture(), TEditGesture::None);
     doc.ContinueGesture(TEditGesture::TextTyping);
-    Colour(0).SName = QStringLiteral("A1x");
-    doc.RecordEdited(TStylePage::Color, 0);
+    SetName(0, QStringLiteral("A1x"));
     EXPECT_EQ(stack.count(), 2);
     stack.undo();
     EXPECT_EQ(Colour(0).SName, QStringLiteral("A1"));
@@ -270,23 +275,23 @@ TEST_F(StyleDocumentTest, undo_endsTheGestureInProgress)
 TEST(StyleCommandTexts, fieldsNameTheirChange)
 {
     const struct {
-        TStylePage page;
+        TPageKind page;
         quint32 fields;
         const char *text;
     } cases[] = {
-        {TStylePage::Color, 0x1, "C4 nevének módosítása"},
-        {TStylePage::Color, 0x2, "C4 színének módosítása"},
-        {TStylePage::Color, 0x3, "C4 módosítása"},
-        {TStylePage::Font, 0x8, "C4 betűtípusának módosítása"},
-        {TStylePage::Font, 0x20 | 0x100, "C4 betűstílusának módosítása"},
-        {TStylePage::Font, 0x80, "C4 színének módosítása"},
-        {TStylePage::Font, 0x800, "C4 árnyékának módosítása"},
-        {TStylePage::Par, 0x2, "C4 igazításának módosítása"},
-        {TStylePage::Par, 0x10, "C4 térközeinek módosítása"},
-        {TStylePage::Par, 0x200, "C4 margóinak módosítása"},
-        {TStylePage::Par, 0x40, "C4 betűtípusának módosítása"},
-        {TStylePage::Par, 0x400, "C4 tabulátorainak módosítása"},
-        {TStylePage::Par, 0x410, "C4 módosítása"},
+        {TPageKind::Color, 0x1, "C4 nevének módosítása"},
+        {TPageKind::Color, 0x2, "C4 színének módosítása"},
+        {TPageKind::Color, 0x3, "C4 módosítása"},
+        {TPageKind::Font, 0x8, "C4 betűtípusának módosítása"},
+        {TPageKind::Font, 0x20 | 0x100, "C4 betűstílusának módosítása"},
+        {TPageKind::Font, 0x80, "C4 színének módosítása"},
+        {TPageKind::Font, 0x800, "C4 árnyékának módosítása"},
+        {TPageKind::Par, 0x2, "C4 igazításának módosítása"},
+        {TPageKind::Par, 0x10, "C4 térközeinek módosítása"},
+        {TPageKind::Par, 0x200, "C4 margóinak módosítása"},
+        {TPageKind::Par, 0x40, "C4 betűtípusának módosítása"},
+        {TPageKind::Par, 0x400, "C4 tabulátorainak módosítása"},
+        {TPageKind::Par, 0x410, "C4 módosítása"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LangText(EditText(c.page, c.fields)).arg(QStringLiteral("C4")), QString::fromUtf8(c.text))

@@ -36,7 +36,7 @@ protected:
     {
         TFormStyleEditor &w = OpenActive();
         ShowPage(page);
-        (page == 0 ? w.csID : page == 1 ? w.fsID : w.psID)->SetValue(n);
+        (page == 0 ? Child<TIntEdit>(w, "csID") : page == 1 ? Child<TIntEdit>(w, "fsID") : Child<TIntEdit>(w, "psID"))->SetValue(n);
         steps = std::make_unique<QSignalSpy>(&Stack(), &QUndoStack::indexChanged);
         return w;
     }
@@ -164,8 +164,8 @@ TEST_F(UndoGestureTest, pipettePick_oneStep_aPickThatGoesBackNone)
 TEST_F(UndoGestureTest, spinButtonHeldWithRepeats_oneStep)
 {
     TFormStyleEditor &w = OpenAt(1, 0);
-    TmTimerSBtn *up = w.fsSize->SpinButton()->UpHalf();
-    ASSERT_EQ(w.fsSize->Value(), 12);
+    TmTimerSBtn *up = Child<TIntEdit>(w, "fsSize")->SpinButton()->UpHalf();
+    ASSERT_EQ(Child<TIntEdit>(w, "fsSize")->Value(), 12);
     QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
     for (int i = 0; i < 3; ++i)
         up->RepeatTick();
@@ -176,9 +176,9 @@ TEST_F(UndoGestureTest, spinButtonHeldWithRepeats_oneStep)
     EXPECT_EQ(w.FontList().at(0)->Size, 17);
     EXPECT_EQ(Stack().count(), 2);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.fsSize->Value(), 16);
+    EXPECT_EQ(Child<TIntEdit>(w, "fsSize")->Value(), 16);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.fsSize->Value(), 12);
+    EXPECT_EQ(Child<TIntEdit>(w, "fsSize")->Value(), 12);
     EXPECT_EQ(w.FontList().at(0)->Size, 12);
 }
 
@@ -193,9 +193,9 @@ TEST_F(UndoGestureTest, arrowKeyHeld_oneStepUntilItsRelease)
         std::function<int(TFormStyleEditor &)> value;
         int start, held, again;
     } cases[] = {
-        {1, [](TFormStyleEditor &w) { return w.fsSize; }, Qt::Key_Up,
+        {1, [](TFormStyleEditor &w) { return Child<TIntEdit>(w, "fsSize"); }, Qt::Key_Up,
          [](TFormStyleEditor &w) { return w.FontList().at(0)->Size; }, 12, 16, 17},
-        {2, [](TFormStyleEditor &w) { return w.psSpBefore; }, Qt::Key_Down,
+        {2, [](TFormStyleEditor &w) { return Child<TIntEdit>(w, "psSpBefore"); }, Qt::Key_Down,
          [](TFormStyleEditor &w) { return w.ParList().at(0)->SpBefore; }, 3, 0, 0},
         {0, [](TFormStyleEditor &w) { return w.ColorSet()->tbRHVal; }, Qt::Key_Left,
          [](TFormStyleEditor &w) { return int(GetRValue(w.ColorList().at(0)->Color)); }, 255, 251, 250},
@@ -239,22 +239,22 @@ TEST_F(UndoGestureTest, wheelOverTrackBar_aStepOfItsOwnAfterTyping)
 TEST_F(UndoGestureTest, typingIntoNumberBox_oneStepUntilFocusLeavesOrEnter)
 {
     TFormStyleEditor &w = OpenAt(2, 0);
-    Type(w.psMargLeft, QStringLiteral("245"));
+    Type(Child<TIntEdit>(w, "psMargLeft"), QStringLiteral("245"));
     EXPECT_EQ(w.ParList().at(0)->MargLeft, 245);
     EXPECT_EQ(Stack().count(), 1);
     // Pulled back to the box's limit as the focus leaves: still the typing's step.
-    w.psMargRight->setFocus(Qt::TabFocusReason);
+    Child<TIntEdit>(w, "psMargRight")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w.ParList().at(0)->MargLeft, 100);
     EXPECT_EQ(Stack().count(), 1);
-    Type(w.psMargLeft, QStringLiteral("3"));
+    Type(Child<TIntEdit>(w, "psMargLeft"), QStringLiteral("3"));
     EXPECT_EQ(Stack().count(), 2);
-    QTest::keyClick(w.psMargLeft, Qt::Key_Return);
-    TypeText(w.psMargLeft, QStringLiteral("1"));
+    QTest::keyClick(Child<TIntEdit>(w, "psMargLeft"), Qt::Key_Return);
+    TypeText(Child<TIntEdit>(w, "psMargLeft"), QStringLiteral("1"));
     EXPECT_EQ(w.ParList().at(0)->MargLeft, 31);
     EXPECT_EQ(Stack().count(), 3);
     for (int margin : {3, 100, 7}) {
         Key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(w.psMargLeft->Value(), margin);
+        EXPECT_EQ(Child<TIntEdit>(w, "psMargLeft")->Value(), margin);
     }
 }
 
@@ -265,30 +265,30 @@ TEST_F(UndoGestureTest, typingIntoName_oneStepPerBurst)
     TFormStyleEditor &w = OpenAt(0, 0);
     const QTimer *pause = w.Gestures()->PauseTimer();
     EXPECT_FALSE(pause->isActive());
-    Type(w.csSName, QStringLiteral("Vörös"));
+    Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("Vörös"));
     EXPECT_EQ(Stack().count(), 1);
     EXPECT_TRUE(pause->isActive());
     EXPECT_EQ(pause->interval(), TEditGestures::kTypingPause);
     EXPECT_EQ(TEditGestures::kTypingPause, 1000);
     // What the pause timer's end does.
     w.Gestures()->TypingPaused();
-    TypeText(w.csSName, QStringLiteral("x"));
+    TypeText(Child<QLineEdit>(w, "csSName"), QStringLiteral("x"));
     EXPECT_EQ(Stack().count(), 2);
-    QTest::keyClick(w.csSName, Qt::Key_Return);
-    TypeText(w.csSName, QStringLiteral("y"));
+    QTest::keyClick(Child<QLineEdit>(w, "csSName"), Qt::Key_Return);
+    TypeText(Child<QLineEdit>(w, "csSName"), QStringLiteral("y"));
     EXPECT_EQ(Stack().count(), 3);
-    w.csID->setFocus(Qt::TabFocusReason);
-    Type(w.csSName, QStringLiteral("z"), false);
-    QTest::keyClick(w.csSName, Qt::Key_Backspace);
-    TypeText(w.csSName, QStringLiteral("zz"));
+    Child<TIntEdit>(w, "csID")->setFocus(Qt::TabFocusReason);
+    Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("z"), false);
+    QTest::keyClick(Child<QLineEdit>(w, "csSName"), Qt::Key_Backspace);
+    TypeText(Child<QLineEdit>(w, "csSName"), QStringLiteral("zz"));
     EXPECT_EQ(Stack().count(), 4);
     // A move of the cursor ends the burst too.
-    QTest::keyClick(w.csSName, Qt::Key_Home);
-    TypeText(w.csSName, QStringLiteral("-"));
+    QTest::keyClick(Child<QLineEdit>(w, "csSName"), Qt::Key_Home);
+    TypeText(Child<QLineEdit>(w, "csSName"), QStringLiteral("-"));
     EXPECT_EQ(Stack().count(), 5);
     for (const char *name : {"Vörösxyzz", "Vörösxy", "Vörösx", "Vörös", "A"}) {
-        w.pmUndo->trigger();
-        EXPECT_EQ(w.csSName->text(), QString::fromUtf8(name));
+        Child<QAction>(w, "pmUndo")->trigger();
+        EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QString::fromUtf8(name));
     }
 }
 
@@ -297,14 +297,14 @@ TEST_F(UndoGestureTest, typingIntoName_oneStepPerBurst)
 TEST_F(UndoGestureTest, undoDuringBurst_typingAfterIsANewStep)
 {
     TFormStyleEditor &w = OpenAt(1, 0);
-    Type(w.fsSName, QStringLiteral("Kiemel"));
+    Type(Child<QLineEdit>(w, "fsSName"), QStringLiteral("Kiemel"));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.fsSName->text(), QStringLiteral("Normál"));
-    EXPECT_EQ(QApplication::focusWidget(), w.fsSName);
-    Type(w.fsSName, QStringLiteral("Törzs"));
+    EXPECT_EQ(Child<QLineEdit>(w, "fsSName")->text(), QStringLiteral("Normál"));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(w, "fsSName"));
+    Type(Child<QLineEdit>(w, "fsSName"), QStringLiteral("Törzs"));
     EXPECT_EQ(Stack().count(), 1);
     EXPECT_FALSE(Stack().canRedo());
-    EXPECT_EQ(w.pmUndo->text(), QStringLiteral("Visszavonás: F0 nevének módosítása"));
+    EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Visszavonás: F0 nevének módosítása"));
 }
 
 } // namespace sorvak

@@ -21,7 +21,7 @@ using TEdit = std::function<void(UndoTest &, TFormStyleEditor &)>;
 void At(UndoTest &t, TFormStyleEditor &w, int page, int n)
 {
     t.ShowPage(page);
-    (page == 0 ? w.csID : page == 1 ? w.fsID : w.psID)->SetValue(n);
+    (page == 0 ? Child<TIntEdit>(w, "csID") : page == 1 ? Child<TIntEdit>(w, "fsID") : Child<TIntEdit>(w, "psID"))->SetValue(n);
 }
 
 struct TEditCase {
@@ -35,7 +35,7 @@ struct TEditCase {
 const TEditCase kEdits[] = {
     {"colour style's name typed", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 0);
-         UndoTest::Type(w.csSName, QStringLiteral("Piros"));
+         UndoTest::Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("Piros"));
      }, "C0", "C0 nevének módosítása"},
     {"base colour", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 1);
@@ -78,94 +78,94 @@ const TEditCase kEdits[] = {
      }, "F0", "F0 színének módosítása"},
     {"active colour of a font style", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 2);
-         QTest::mouseClick(w.rbFontCol2, Qt::LeftButton);
+         QTest::mouseClick(Child<QRadioButton>(w, "rbFontCol2"), Qt::LeftButton);
          w.ColorSet()->BaseColorClick(w.ColorSet()->BaseColors()[12]);
      }, "F2", "F2 színének módosítása"},
     {"font size typed", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 0);
-         UndoTest::Type(w.fsSize, QStringLiteral("16"));
+         UndoTest::Type(Child<TIntEdit>(w, "fsSize"), QStringLiteral("16"));
      }, "F0", "F0 betűtípusának módosítása"},
     {"face typed", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 0);
-         UndoTest::Type(w.fsName->lineEdit(), QStringLiteral("Sehol Sans"));
+         UndoTest::Type(Child<QComboBox>(w, "fsName")->lineEdit(), QStringLiteral("Sehol Sans"));
      }, "F0", "F0 betűtípusának módosítása"},
     {"character set", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 2);
-         UndoTest::Choose(w.coCharset, 0);
+         UndoTest::Choose(Child<TmOwnerDrawCombo>(w, "coCharset"), 0);
      }, "F2", "F2 betűtípusának módosítása"},
     {"bold", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 0);
-         QTest::mouseClick(w.cbBold, Qt::LeftButton);
+         QTest::mouseClick(Child<QCheckBox>(w, "cbBold"), Qt::LeftButton);
      }, "F0", "F0 betűstílusának módosítása"},
     {"shadow offset", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 0);
-         UndoTest::Type(w.ieOffX, QStringLiteral("5"));
+         UndoTest::Type(Child<TIntEdit>(w, "ieOffX"), QStringLiteral("5"));
      }, "F0", "F0 árnyékának módosítása"},
     {"font style's name", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 2);
-         UndoTest::Type(w.fsSName, QStringLiteral("Alcím"));
+         UndoTest::Type(Child<QLineEdit>(w, "fsSName"), QStringLiteral("Alcím"));
      }, "F2", "F2 nevének módosítása"},
     {"space before", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Type(w.psSpBefore, QStringLiteral("9"));
+         UndoTest::Type(Child<TIntEdit>(w, "psSpBefore"), QStringLiteral("9"));
      }, "P0", "P0 térközeinek módosítása"},
     {"line gap", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Type(w.psLineGap, QStringLiteral("17"));
+         UndoTest::Type(Child<TIntEdit>(w, "psLineGap"), QStringLiteral("17"));
      }, "P0", "P0 térközeinek módosítása"},
     {"left margin", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Type(w.psMargLeft, QStringLiteral("12"));
+         UndoTest::Type(Child<TIntEdit>(w, "psMargLeft"), QStringLiteral("12"));
      }, "P0", "P0 margóinak módosítása"},
     {"first-line indent", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Type(w.psFirstLeft, QStringLiteral("-3"));
+         UndoTest::Type(Child<TIntEdit>(w, "psFirstLeft"), QStringLiteral("-3"));
      }, "P0", "P0 margóinak módosítása"},
     {"alignment", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Choose(w.psAlign, 2);
+         UndoTest::Choose(Child<QComboBox>(w, "psAlign"), 2);
      }, "P0", "P0 igazításának módosítása"},
     {"paragraph's font style", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Choose(w.coFontSName, 0);
+         UndoTest::Choose(Child<QComboBox>(w, "coFontSName"), 0);
      }, "P0", "P0 betűtípusának módosítása"},
     {"tabs typed", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Type(w.psTabs, QStringLiteral(",30"), false);
+         UndoTest::Type(Child<QLineEdit>(w, "psTabs"), QStringLiteral(",30"), false);
      }, "P0", "P0 tabulátorainak módosítása"},
     {"paragraph style's name", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 0);
-         UndoTest::Type(w.pssName, QStringLiteral("Új"));
+         UndoTest::Type(Child<QLineEdit>(w, "pssName"), QStringLiteral("Új"));
      }, "P0", "P0 nevének módosítása"},
     {"new colour style beyond the end", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 5);
-         QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
      }, "C5", "C5 létrehozása"},
     {"delete, the later ones move up", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 1);
          t.answer = IDYES;
-         QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
      }, "C1", "C1 törlése a mögötte lévők előbbre csúsztatásával"},
     {"delete, the entry stays", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 1);
          t.answer = IDNO;
-         QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
      }, "C1", "C1 törlése"},
     {"delete the last one", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 2);
-         QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
      }, "C2", "C2 törlése"},
     {"new font style", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 3);
-         QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
      }, "F3", "F3 létrehozása"},
     {"delete a font style", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 2);
-         QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
      }, "F2", "F2 törlése"},
     {"new paragraph style after a gap", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 2, 2);
-         QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
+         QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
      }, "P2", "P2 létrehozása"},
 };
 
@@ -197,7 +197,7 @@ protected:
 TEST_F(UndoEditTest, everyEdit_oneStep_undoAndRedoShowItsPlaceAndGiveTheBytesOkWrites)
 {
     OpenActive();
-    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(*editor, "btnOk"), Qt::LeftButton);
     const QString read = ReadCp1250(path);
     for (const TEditCase &c : kEdits) {
         // Undone and OK; then undone, redone and OK.
@@ -210,24 +210,24 @@ TEST_F(UndoEditTest, everyEdit_oneStep_undoAndRedoShowItsPlaceAndGiveTheBytesOkW
             const QString done = Written();
             EXPECT_NE(done, untouched) << c.what;
             const QString text = QString::fromUtf8(c.text);
-            EXPECT_EQ(w.pmUndo->text(), QStringLiteral("Visszavonás: ") + text) << c.what;
-            EXPECT_EQ(w.pmRedo->text(), QStringLiteral("Mégis")) << c.what;
-            EXPECT_FALSE(w.pmRedo->isEnabled()) << c.what;
+            EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Visszavonás: ") + text) << c.what;
+            EXPECT_EQ(Child<QAction>(w, "pmRedo")->text(), QStringLiteral("Mégis")) << c.what;
+            EXPECT_FALSE(Child<QAction>(w, "pmRedo")->isEnabled()) << c.what;
 
             Elsewhere(c.place);
             Key(Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(Shown(), QLatin1String(c.place)) << c.what;
             EXPECT_EQ(Written(), untouched) << c.what;
-            EXPECT_EQ(w.pmUndo->text(), QStringLiteral("Visszavonás")) << c.what;
-            EXPECT_FALSE(w.pmUndo->isEnabled()) << c.what;
-            EXPECT_EQ(w.pmRedo->text(), QStringLiteral("Mégis: ") + text) << c.what;
+            EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Visszavonás")) << c.what;
+            EXPECT_FALSE(Child<QAction>(w, "pmUndo")->isEnabled()) << c.what;
+            EXPECT_EQ(Child<QAction>(w, "pmRedo")->text(), QStringLiteral("Mégis: ") + text) << c.what;
             if (redo) {
                 Elsewhere(c.place);
                 Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
                 EXPECT_EQ(Shown(), QLatin1String(c.place)) << c.what;
                 EXPECT_EQ(Written(), done) << c.what;
             }
-            QTest::mouseClick(w.btnOk, Qt::LeftButton);
+            QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
             EXPECT_FALSE(w.isVisible()) << c.what;
             EXPECT_EQ(ReadCp1250(path), redo ? done : untouched) << c.what;
         }
@@ -239,30 +239,30 @@ TEST_F(UndoEditTest, undo_controlsShowWhatCameBack)
 {
     TFormStyleEditor &w = OpenActive();
     At(*this, w, 0, 1);
-    Type(w.csSName, QStringLiteral("X"));
+    Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("X"));
     w.ColorSet()->BaseColorClick(w.ColorSet()->BaseColors()[13]);
     At(*this, w, 1, 2);
-    Type(w.fsSize, QStringLiteral("33"));
-    QTest::mouseClick(w.cbItalic, Qt::LeftButton);
+    Type(Child<TIntEdit>(w, "fsSize"), QStringLiteral("33"));
+    QTest::mouseClick(Child<QCheckBox>(w, "cbItalic"), Qt::LeftButton);
     At(*this, w, 2, 0);
     ASSERT_EQ(Stack().count(), 4);
     const struct {
         const char *place;
         std::function<bool(TFormStyleEditor &)> shows;
     } steps[] = {
-        {"F2", [](TFormStyleEditor &w) { return !w.cbItalic->isChecked() && w.fsSize->Value() == 33; }},
-        {"F2", [](TFormStyleEditor &w) { return w.fsSize->Value() == 20 && w.FontView().Font.pixelSize() == 27; }},
+        {"F2", [](TFormStyleEditor &w) { return !Child<QCheckBox>(w, "cbItalic")->isChecked() && Child<TIntEdit>(w, "fsSize")->Value() == 33; }},
+        {"F2", [](TFormStyleEditor &w) { return Child<TIntEdit>(w, "fsSize")->Value() == 20 && w.FontView().Font.pixelSize() == 27; }},
         {"C1", [](TFormStyleEditor &w) {
-             return w.ColorSet()->GetColorValue() == 0xFF00 && w.csSName->text() == QStringLiteral("X");
+             return w.ColorSet()->GetColorValue() == 0xFF00 && Child<QLineEdit>(w, "csSName")->text() == QStringLiteral("X");
          }},
-        {"C1", [](TFormStyleEditor &w) { return w.csSName->text() == QStringLiteral("B"); }},
+        {"C1", [](TFormStyleEditor &w) { return Child<QLineEdit>(w, "csSName")->text() == QStringLiteral("B"); }},
     };
     for (const auto &s : steps) {
-        w.pmUndo->trigger();
+        Child<QAction>(w, "pmUndo")->trigger();
         EXPECT_EQ(Shown(), QLatin1String(s.place));
         EXPECT_TRUE(s.shows(w)) << s.place << " after " << Stack().index() << " steps";
     }
-    EXPECT_FALSE(w.pmUndo->isEnabled());
+    EXPECT_FALSE(Child<QAction>(w, "pmUndo")->isEnabled());
 }
 
 // New and delete come back exactly, the references of the later styles and
@@ -274,31 +274,31 @@ TEST_F(UndoEditTest, deleteWithShiftThenNew_undoneAndRedone)
     const QString read = Written();
     At(*this, w, 0, 1);
     answer = IDYES;
-    QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
     const QString deleted = Written();
     At(*this, w, 0, 3);
-    QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
-    Type(w.csSName, QStringLiteral("Új"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
+    Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("Új"));
     ASSERT_EQ(Stack().count(), 3);
-    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C2, C3"));
-    w.pmUndo->trigger();
-    w.pmUndo->trigger();
+    EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C2, C3"));
+    Child<QAction>(w, "pmUndo")->trigger();
+    Child<QAction>(w, "pmUndo")->trigger();
     EXPECT_EQ(Written(), deleted);
-    EXPECT_TRUE(w.Memo->isVisible());
-    EXPECT_TRUE(w.btnNewStyle->isEnabled());
-    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C2"));
-    w.pmUndo->trigger();
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
+    EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C2"));
+    Child<QAction>(w, "pmUndo")->trigger();
     EXPECT_EQ(Written(), read);
     EXPECT_EQ(Shown(), QStringLiteral("C1"));
-    EXPECT_EQ(w.csSName->text(), QStringLiteral("B"));
-    EXPECT_EQ(w.CurColor, w.ColorList().at(1));
-    EXPECT_EQ(w.csID->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C1, C3"));
+    EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QStringLiteral("B"));
+    EXPECT_EQ(w.ColorPage().Current(), w.ColorList().at(1));
+    EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C1, C3"));
     EXPECT_EQ(w.FontList().at(0)->Color, -4);
     for (int i = 0; i < 3; ++i)
-        w.pmRedo->trigger();
+        Child<QAction>(w, "pmRedo")->trigger();
     EXPECT_EQ(w.ColorList().at(3)->SName, QStringLiteral("Új"));
     EXPECT_EQ(Shown(), QStringLiteral("C3"));
-    EXPECT_EQ(w.csSName->text(), QStringLiteral("Új"));
+    EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QStringLiteral("Új"));
 }
 
 // The undo keys reach the window's undo wherever the focus is, a line
@@ -317,7 +317,7 @@ TEST_F(UndoEditTest, undoKeys_wherverTheFocusIs)
         TFormStyleEditor &w = OpenActive();
         At(*this, w, c.page, 0);
         const QString before = Written();
-        Type(c.page == 0 ? w.csSName : c.page == 1 ? w.fsSName : w.pssName, QStringLiteral("Más"));
+        Type(c.page == 0 ? Child<QLineEdit>(w, "csSName") : c.page == 1 ? Child<QLineEdit>(w, "fsSName") : Child<QLineEdit>(w, "pssName"), QStringLiteral("Más"));
         const QString after = Written();
         QWidget *control = w.ColorSet()->PanelColorSet->findChild<QWidget *>(QLatin1String(c.control));
         if (!control)
@@ -346,19 +346,19 @@ TEST_F(UndoEditTest, pageMenu_onTheBackgroundOfEachPage)
     TFormStyleEditor &w = OpenActive();
     for (int page : {0, 1, 2}) {
         At(*this, w, page, 0);
-        QWidget *sheet = w.PageControl1->currentWidget();
+        QWidget *sheet = Child<QTabWidget>(w, "PageControl1")->currentWidget();
         // Beside the number group, where no control stands.
         const QPoint background = sheet->mapTo(&w, QPoint(sheet->width() - 3, 3));
         QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, background);
-        ASSERT_EQ(QApplication::activePopupWidget(), w.PagePopup) << page;
-        EXPECT_EQ(w.PagePopup->actions(), (QList<QAction *>{w.pmUndo, w.pmRedo})) << page;
-        w.PagePopup->close();
+        ASSERT_EQ(QApplication::activePopupWidget(), Child<QMenu>(w, "PagePopup")) << page;
+        EXPECT_EQ(Child<QMenu>(w, "PagePopup")->actions(), (QList<QAction *>{Child<QAction>(w, "pmUndo"), Child<QAction>(w, "pmRedo")})) << page;
+        Child<QMenu>(w, "PagePopup")->close();
     }
     // A control with a menu of its own keeps it.
-    QContextMenuEvent onTabs(QContextMenuEvent::Mouse, QPoint(5, 5), w.psTabs->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent onTabs(QContextMenuEvent::Mouse, QPoint(5, 5), Child<QLineEdit>(w, "psTabs")->mapToGlobal(QPoint(5, 5)));
     int menus = 0;
-    QObject::connect(w.PagePopup, &QMenu::aboutToShow, &w, [&] { ++menus; });
-    QApplication::sendEvent(w.psTabs, &onTabs);
+    QObject::connect(Child<QMenu>(w, "PagePopup"), &QMenu::aboutToShow, &w, [&] { ++menus; });
+    QApplication::sendEvent(Child<QLineEdit>(w, "psTabs"), &onTabs);
     EXPECT_EQ(menus, 0);
     QWidget *own = QApplication::activePopupWidget();
     ASSERT_NE(own, nullptr);
@@ -371,25 +371,25 @@ TEST_F(UndoEditTest, okAndCancelHints_countOpenSteps_cancelWritesNothing)
 {
     TFormStyleEditor &w = OpenActive();
     const QString read = ReadCp1250(path);
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Stílus fájl mentése"));
     At(*this, w, 0, 0);
-    Type(w.csSName, QStringLiteral("X"));
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése\n1 módosítás"));
-    EXPECT_EQ(w.btnCancel->toolTip(), QStringLiteral("Kilépés mentés nélkül\n1 módosítás"));
+    Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("X"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Stílus fájl mentése\n1 módosítás"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnCancel")->toolTip(), QStringLiteral("Kilépés mentés nélkül\n1 módosítás"));
     At(*this, w, 1, 0);
-    QTest::mouseClick(w.cbBold, Qt::LeftButton);
-    Type(w.fsSize, QStringLiteral("8"));
-    EXPECT_EQ(w.btnCancel->toolTip(), QStringLiteral("Kilépés mentés nélkül\n3 módosítás"));
+    QTest::mouseClick(Child<QCheckBox>(w, "cbBold"), Qt::LeftButton);
+    Type(Child<TIntEdit>(w, "fsSize"), QStringLiteral("8"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnCancel")->toolTip(), QStringLiteral("Kilépés mentés nélkül\n3 módosítás"));
     // A screen reader says what the button does, and the count after it.
-    EXPECT_EQ(w.btnOk->accessibleName(), QStringLiteral("Stílus fájl mentése"));
-    EXPECT_EQ(w.btnOk->accessibleDescription(), QStringLiteral("3 módosítás"));
-    w.pmUndo->trigger();
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése\n2 módosítás"));
-    w.pmUndo->trigger();
-    w.pmUndo->trigger();
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Stílus fájl mentése"));
-    w.pmRedo->trigger();
-    QTest::mouseClick(w.btnCancel, Qt::LeftButton);
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->accessibleName(), QStringLiteral("Stílus fájl mentése"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->accessibleDescription(), QStringLiteral("3 módosítás"));
+    Child<QAction>(w, "pmUndo")->trigger();
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Stílus fájl mentése\n2 módosítás"));
+    Child<QAction>(w, "pmUndo")->trigger();
+    Child<QAction>(w, "pmUndo")->trigger();
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Stílus fájl mentése"));
+    Child<QAction>(w, "pmRedo")->trigger();
+    QTest::mouseClick(Child<QToolButton>(w, "btnCancel"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(ReadCp1250(path), read);
 }
@@ -404,19 +404,19 @@ TEST_F(UndoEditTest, entriesAndHints_inEnglish)
     conf.close();
     InitLanguageWith();
     TFormStyleEditor &w = OpenActive();
-    EXPECT_EQ(w.pmUndo->text(), QStringLiteral("Undo"));
-    EXPECT_EQ(w.pmRedo->text(), QStringLiteral("Redo"));
+    EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(Child<QAction>(w, "pmRedo")->text(), QStringLiteral("Redo"));
     At(*this, w, 0, 2);
     w.ColorSet()->tbRHVal->setValue(7);
-    EXPECT_EQ(w.pmUndo->text(), QStringLiteral("Undo colour change of C2"));
-    EXPECT_EQ(w.btnOk->toolTip(), QStringLiteral("Save the style file\n1 change"));
+    EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Undo colour change of C2"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnOk")->toolTip(), QStringLiteral("Save the style file\n1 change"));
     At(*this, w, 0, 1);
     answer = IDYES;
-    QTest::mouseClick(w.btnDelete, Qt::LeftButton);
-    EXPECT_EQ(w.pmUndo->text(), QStringLiteral("Undo deletion of C1, the later styles moved up"));
-    EXPECT_EQ(w.btnCancel->toolTip(), QStringLiteral("Close without saving\n2 changes"));
-    w.pmUndo->trigger();
-    EXPECT_EQ(w.pmRedo->text(), QStringLiteral("Redo deletion of C1, the later styles moved up"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
+    EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Undo deletion of C1, the later styles moved up"));
+    EXPECT_EQ(Child<QToolButton>(w, "btnCancel")->toolTip(), QStringLiteral("Close without saving\n2 changes"));
+    Child<QAction>(w, "pmUndo")->trigger();
+    EXPECT_EQ(Child<QAction>(w, "pmRedo")->text(), QStringLiteral("Redo deletion of C1, the later styles moved up"));
 }
 
 } // namespace sorvak

@@ -65,8 +65,8 @@ public:
     // The page shown and its number box's value.
     QString Shown() const
     {
-        const int page = editor->PageControl1->currentIndex();
-        const TIntEdit *box = page == 0 ? editor->csID : page == 1 ? editor->fsID : editor->psID;
+        const int page = Child<QTabWidget>(*editor, "PageControl1")->currentIndex();
+        const TIntEdit *box = page == 0 ? Child<TIntEdit>(*editor, "csID") : page == 1 ? Child<TIntEdit>(*editor, "fsID") : Child<TIntEdit>(*editor, "psID");
         return QStringLiteral("%1%2").arg(QStringLiteral("CFP")[page]).arg(box->Value());
     }
 

@@ -34,13 +34,13 @@ TEST_F(EnglishWindowTest, textsLandOnTheirControls)
     ASSERT_EQ(LangCode(), QStringLiteral("ENG"));
     EXPECT_EQ(LangCharset(), 238);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Style Editor - [%1]").arg(path));
-    EXPECT_EQ(w.PageControl1->tabText(2), QStringLiteral("Paragraphs"));
-    EXPECT_EQ(w.GroupBox1->title(), QStringLiteral(" Style "));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("&Before:"));
-    EXPECT_EQ(ComboItems(w.psAlign), (QStringList{QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"),
+    EXPECT_EQ(Child<QTabWidget>(w, "PageControl1")->tabText(2), QStringLiteral("Paragraphs"));
+    EXPECT_EQ(Child<QGroupBox>(w, "GroupBox1")->title(), QStringLiteral(" Style "));
+    EXPECT_EQ(Child<QLabel>(w, "Label4")->text(), QStringLiteral("&Before:"));
+    EXPECT_EQ(ComboItems(Child<QComboBox>(w, "psAlign")), (QStringList{QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"),
                                                   QStringLiteral("Justified"), QStringLiteral("Force justified")}));
-    ASSERT_EQ(w.coCharset->count(), 19);
-    EXPECT_EQ(w.coCharset->itemText(8), QStringLiteral("238=Central European"));
+    ASSERT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->count(), 19);
+    EXPECT_EQ(Child<TmOwnerDrawCombo>(w, "coCharset")->itemText(8), QStringLiteral("238=Central European"));
     EXPECT_EQ(w.ColorSet()->TabColorSystem->tabText(2), QStringLiteral("Defined colors"));
 }
 
@@ -48,7 +48,7 @@ TEST_F(EnglishWindowTest, deleteQuestion_englishTextTitleAndButtons)
 {
     TFormStyleEditor &w = Open({StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kSampleStyles))});
     ShowPage(0);
-    QTest::mouseClick(w.btnDelete, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
     ASSERT_EQ(questions, 1);
     EXPECT_EQ(lastTitle, QStringLiteral("Warning"));
     EXPECT_EQ(lastCaptions, QStringLiteral("&Yes\r&No\r&Cancel"));
@@ -62,8 +62,8 @@ TEST_F(EnglishWindowTest, messagesInEnglish)
 {
     const QString missing = dir.path() + QStringLiteral("/no/such/folder/x.sty");
     TFormStyleEditor &w = Open({missing});
-    QTest::mouseClick(w.btnNewStyle, Qt::LeftButton);
-    QTest::mouseClick(w.btnOk, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(missing + QStringLiteral(": cannot write: "))) << errors[0].toStdString();
     EXPECT_EQ(LangText(Txt::MsgStylesNotSaved).arg(LangText(Txt::MsgTheStyleText)),
@@ -99,9 +99,9 @@ TEST_F(EnglishWindowTest, usage_inEnglish)
 TEST_F(EnglishWindowTest, accessKeysDoNotClashWithinAPage)
 {
     TFormStyleEditor &w = Open({StyleFile(QStringLiteral("e.sty"), QString::fromUtf8(kSampleStyles))});
-    for (int page = 0; page < w.PageControl1->count(); ++page) {
+    for (int page = 0; page < Child<QTabWidget>(w, "PageControl1")->count(); ++page) {
         ShowPage(page);
-        QWidget *sheet = w.PageControl1->widget(page);
+        QWidget *sheet = Child<QTabWidget>(w, "PageControl1")->widget(page);
         QMap<QChar, QString> owner;
         for (QWidget *child : sheet->findChildren<QWidget *>()) {
             if (!child->isVisibleTo(sheet))

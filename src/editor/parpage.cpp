@@ -1,19 +1,18 @@
-// The paragraph styles page: spacing, margins, gaps, indent, alignment, the
-// font style of the paragraph and its tabs.
-#include "editor/styleeditor.h"
+#include "editor/parpage.h"
 
+#include "colour/colorshape.h"
 #include "controls/intedit.h"
 #include "editor/formbuilder.h"
 #include "editor/textedit.h"
+#include "lang/langtexts.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <cmath>
 #include <limits>
 
@@ -34,20 +33,22 @@ qint32 RoundCharGap(double gap)
 }
 }
 
-void TFormStyleEditor::BuildParPage()
+TParPage::TParPage(TFormStyleEditor &frame, QWidget *sheet)
+    : TStylePage(frame, TPageKind::Par, sheet)
 {
-    GroupBox4 = NewGroup(TabSheetPar, "GroupBox4", QRect(5, 5, 370, 49));
-    Label1 = NewLabel(GroupBox4, "Label1", 10, 19);
-    psID = NewIntEdit(GroupBox4, "psID", QRect(80, 15, 40, 23), 0, 100);
-    Shape1 = NewShadow(GroupBox4, "Shape1", psID);
-    Label2 = NewLabel(GroupBox4, "Label2", 150, 19);
-    pssName = NewTextEdit(GroupBox4, "pssName", QRect(185, 17, 170, 20));
-    pssName->setMaxLength(255);
-    shpsName = NewShadow(GroupBox4, "shpsName", pssName);
-    Label1->setBuddy(psID);
-    Label2->setBuddy(pssName);
+    FIdGroup = BuildIdGroup(sheet, {"GroupBox4", "Label1", "psID", "Shape1", "Label2", "pssName", "shpsName"});
+    BuildControls();
+    SetList(std::make_unique<TPageListOf<TParStyle>>(Document(), CurPar));
+}
 
-    gbPar1 = NewGroup(TabSheetPar, "gbPar1", QRect(5, 60, 175, 85));
+std::vector<QWidget *> TParPage::UnderNote() const
+{
+    return {gbPar1, gbPar2, gbPar3};
+}
+
+void TParPage::BuildControls()
+{
+    gbPar1 = NewGroup(FSheet, "gbPar1", QRect(5, 60, 175, 85));
     Label4 = NewLabel(gbPar1, "Label4", 10, 24);
     psSpBefore = NewIntEdit(gbPar1, "psSpBefore", QRect(85, 20, 45, 23), 0, 100);
     Shape2 = NewShadow(gbPar1, "Shape2", psSpBefore);
@@ -57,7 +58,7 @@ void TFormStyleEditor::BuildParPage()
     Label4->setBuddy(psSpBefore);
     Label5->setBuddy(psSpAfter);
 
-    gbPar2 = NewGroup(TabSheetPar, "gbPar2", QRect(190, 60, 185, 85));
+    gbPar2 = NewGroup(FSheet, "gbPar2", QRect(190, 60, 185, 85));
     Label6 = NewLabel(gbPar2, "Label6", 10, 24);
     psMargLeft = NewIntEdit(gbPar2, "psMargLeft", QRect(58, 20, 55, 23), 0, 100);
     Shape4 = NewShadow(gbPar2, "Shape4", psMargLeft);
@@ -67,7 +68,7 @@ void TFormStyleEditor::BuildParPage()
     Label6->setBuddy(psMargLeft);
     Label7->setBuddy(psMargRight);
 
-    gbPar3 = NewGroup(TabSheetPar, "gbPar3", QRect(5, 148, 370, 127));
+    gbPar3 = NewGroup(FSheet, "gbPar3", QRect(5, 148, 370, 127));
     Label9 = NewLabel(gbPar3, "Label9", 10, 24);
     psLineGap = NewIntEdit(gbPar3, "psLineGap", QRect(125, 20, 45, 23), 0, 100);
     Shape6 = NewShadow(gbPar3, "Shape6", psLineGap);
@@ -95,19 +96,79 @@ void TFormStyleEditor::BuildParPage()
     Label3->setBuddy(psAlign);
     Label13->setBuddy(coFontSName);
     Label20->setBuddy(psTabs);
+    psTabs->installEventFilter(this);
 }
 
-void TFormStyleEditor::EnterParPage()
+bool TParPage::eventFilter(QObject *watched, QEvent *event)
 {
-    Memo->setParent(TabSheetPar);
+    // The tabs' hint is kept, not shown.
+    if (watched == psTabs && event->type() == QEvent::ToolTip)
+        return true;
+    return TStylePage::eventFilter(watched, event);
+}
+
+void TParPage::LoadTexts()
+{
+    TStylePage::LoadTexts();
+    gbPar1->setTitle(u' ' + LangText(Txt::SpacingGroup) + u' ');
+    Label4->setText(LangText(Txt::SpaceBefore));
+    Label5->setText(LangText(Txt::SpaceAfter));
+    gbPar2->setTitle(u' ' + LangText(Txt::MarginGroup) + u' ');
+    Label6->setText(LangText(Txt::MarginLeft));
+    Label7->setText(LangText(Txt::MarginRight));
+    Label9->setText(LangText(Txt::LineGap));
+    Label10->setText(LangText(Txt::CharGap));
+    Label8->setText(LangText(Txt::FirstIndent));
+    Label3->setText(LangText(Txt::AlignLabel));
+    Label13->setText(LangText(Txt::ParFont));
+    Label20->setText(LangText(Txt::Tabs));
+    const QString pixelHint = LangText(Txt::PixelHint);
+    for (QWidget *box : {psSpBefore, psSpAfter, psMargLeft, psMargRight, psLineGap, psCharGap, psFirstLeft})
+        SetHint(box, pixelHint);
+    // psTabs carries a hint that is never shown (see eventFilter).
+    SetHint(psTabs, LangText(Txt::TabsHint));
+    Shape7->setToolTip(QStringLiteral("számérték képpontban"));
+
+    // Run again, the list keeps the entry it shows (none where the record's
+    // value is no entry); the first run leaves it to the page's fill.
+    const bool refill = psAlign->count() > 0;
+    const int align = psAlign->currentIndex();
+    psAlign->clear();
+    for (Txt text : {Txt::AlignLeft, Txt::AlignCenter, Txt::AlignRight, Txt::AlignJustify, Txt::AlignJustifyAll})
+        psAlign->addItem(LangText(text));
+    if (refill)
+        psAlign->setCurrentIndex(align);
+}
+
+void TParPage::ConnectEvents()
+{
+    connect(FIdGroup.Id, &QLineEdit::textChanged, this, &TParPage::psIDChange);
+    for (QLineEdit *edit : {FIdGroup.Name, static_cast<QLineEdit *>(psSpBefore), static_cast<QLineEdit *>(psSpAfter),
+                            static_cast<QLineEdit *>(psMargLeft), static_cast<QLineEdit *>(psMargRight),
+                            static_cast<QLineEdit *>(psFirstLeft), static_cast<QLineEdit *>(psLineGap),
+                            static_cast<QLineEdit *>(psCharGap), psTabs})
+        connect(edit, &QLineEdit::textChanged, this, &TParPage::ParChange);
+    connect(psAlign, &QComboBox::activated, this, &TParPage::ParChange);
+    connect(coFontSName, &QComboBox::activated, this, &TParPage::ParChange);
+}
+
+int TParPage::ChosenFont() const
+{
+    return coFontSName->currentIndex();
+}
+
+void TParPage::Enter()
+{
+    Note()->setParent(FSheet);
     const QString chosen = coFontSName->currentText();
     {
         // Rebuilding the entries is no change of the user's.
         const QSignalBlocker blocker(coFontSName);
         coFontSName->setUpdatesEnabled(false);
         coFontSName->clear();
-        for (int i = 0; i < FontList().count(); ++i) {
-            const TFontRec *font = FontList().at(i);
+        const TFontList &fonts = Lists().FontList;
+        for (int i = 0; i < fonts.count(); ++i) {
+            const TFontRec *font = fonts.at(i);
             coFontSName->addItem(QStringLiteral("F%1: %2").arg(i).arg(font ? font->SName : QStringLiteral("-----")));
         }
         const int found = coFontSName->findText(chosen, Qt::MatchFixedString);
@@ -118,17 +179,17 @@ void TFormStyleEditor::EnterParPage()
     AdjustLayout();
 }
 
-void TFormStyleEditor::psIDChange()
+void TParPage::psIDChange()
 {
     // Filling the page from the record is no change of the user's.
-    const QScopedValueRollback fill(StoreChanges, false);
-    CurPar = ParList().at(psID->Value());
+    const auto fill = Filling();
+    CurPar = Lists().ParList.at(FIdGroup.Id->Value());
     {
         // The boxes are filled from the record, which is no change of the user's.
         const QSignalBlocker alignBlocker(psAlign);
         const QSignalBlocker fontBlocker(coFontSName);
         if (CurPar) {
-            pssName->setText(CurPar->SName);
+            FIdGroup.Name->setText(CurPar->SName);
             psSpBefore->SetValue(CurPar->SpBefore);
             psSpAfter->SetValue(CurPar->SpAfter);
             psMargLeft->SetValue(CurPar->MargLeft);
@@ -141,7 +202,7 @@ void TFormStyleEditor::psIDChange()
             psAlign->setCurrentIndex(CurPar->Align < psAlign->count() ? CurPar->Align : -1);
             psTabs->setText(CurPar->Tabs);
         } else {
-            pssName->clear();
+            FIdGroup.Name->clear();
             psTabs->clear();
             for (TIntEdit *box : {psSpBefore, psSpAfter, psMargLeft, psMargRight, psLineGap, psFirstLeft})
                 box->SetValue(0);
@@ -151,39 +212,41 @@ void TFormStyleEditor::psIDChange()
         }
     }
     UpdateButtons();
-    const bool d = !btnNewStyle->isEnabled();
-    pssName->setEnabled(d);
-    shpsName->setVisible(d);
-    ShowNote(FPages[2], !d);
+    const bool d = Defined();
+    FIdGroup.Name->setEnabled(d);
+    FIdGroup.NameShadow->setVisible(d);
+    ShowNote(!d);
 }
 
-void TFormStyleEditor::AdjustParLayout()
+void TParPage::Layout()
 {
     SetClientHeight(gbPar3->y() + gbPar3->height() + 35);
-    Memo->resize(Memo->width(), 215);
+    Note()->resize(Note()->width(), 215);
 }
 
-void TFormStyleEditor::ParChange()
+void TParPage::ParChange()
 {
-    if (!StoreChanges || !CurPar)
+    if (!StoreChanges() || !CurPar)
         return;
-    CurPar->SName = pssName->text();
-    CurPar->SpBefore = psSpBefore->Value();
-    CurPar->SpAfter = psSpAfter->Value();
-    CurPar->MargLeft = psMargLeft->Value();
-    CurPar->MargRight = psMargRight->Value();
-    CurPar->LineGap = psLineGap->Value();
+    TParStyle rec = *CurPar;
+    rec.SName = FIdGroup.Name->text();
+    rec.SpBefore = psSpBefore->Value();
+    rec.SpAfter = psSpAfter->Value();
+    rec.MargLeft = psMargLeft->Value();
+    rec.MargRight = psMargRight->Value();
+    rec.LineGap = psLineGap->Value();
     // The box shows the gap rounded: a gap whose box was not changed keeps
     // its fraction (1.5 stays 1.5 after an edit of another field).
-    if (psCharGap->Value() != RoundCharGap(CurPar->CharGap))
-        CurPar->CharGap = double(psCharGap->Value());
-    CurPar->FirstLeft = psFirstLeft->Value();
+    if (psCharGap->Value() != RoundCharGap(rec.CharGap))
+        rec.CharGap = double(psCharGap->Value());
+    rec.FirstLeft = psFirstLeft->Value();
     // A box without a selection keeps the record's value (it may lie outside the list).
     if (psAlign->currentIndex() >= 0)
-        CurPar->Align = ParAlign(psAlign->currentIndex());
+        rec.Align = ParAlign(psAlign->currentIndex());
     if (coFontSName->currentIndex() >= 0)
-        CurPar->Font = coFontSName->currentIndex();
-    CurPar->Tabs = psTabs->text().left(kMaxTabsLength);
+        rec.Font = coFontSName->currentIndex();
+    rec.Tabs = psTabs->text().left(kMaxTabsLength);
+    Document().Edit(FIdGroup.Id->Value(), rec);
 }
 
 } // namespace sorvak

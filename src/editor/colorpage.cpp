@@ -1,0 +1,109 @@
+#include "editor/colorpage.h"
+
+#include "colour/colorset.h"
+#include "colour/colorshape.h"
+#include "controls/intedit.h"
+#include "editor/formbuilder.h"
+#include "lang/langtexts.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace sorvak {
+
+TColorPage::TColorPage(TFormStyleEditor &frame, QWidget *sheet)
+    : TStylePage(frame, TPageKind::Color, sheet)
+{
+    FIdGroup = BuildIdGroup(sheet, {"GroupBox1", "Label16", "csID", "Shape12", "Label17", "csSName", "shcSName"});
+    gbColor = NewGroup(sheet, "gbColor", QRect(5, 60, 370, 140));
+    SetList(std::make_unique<TPageListOf<TColorRec>>(Document(), CurColor));
+}
+
+std::vector<QWidget *> TColorPage::UnderNote() const
+{
+    return {gbColor};
+}
+
+void TColorPage::LoadTexts()
+{
+    TStylePage::LoadTexts();
+    gbColor->setTitle(u' ' + LangText(Txt::ColorGroup) + u' ');
+}
+
+void TColorPage::ConnectEvents()
+{
+    connect(FIdGroup.Id, &QLineEdit::textChanged, this, &TColorPage::csIDChange);
+    connect(FIdGroup.Name, &QLineEdit::textChanged, this, &TColorPage::csSNameChange);
+}
+
+int TColorPage::PanelWidth() const
+{
+    return gbColor->width() - 15;
+}
+
+void TColorPage::Enter()
+{
+    Note()->setParent(FSheet);
+    LendPanel(gbColor, 20);
+    TFormColorSet *colorSet = ColorSet();
+    colorSet->TabColorSystem->setCurrentIndex(0);
+    colorSet->ImgSample->setVisible(true);
+    colorSet->coDefColors->setEnabled(false);
+    colorSet->coDefColors->setCurrentIndex(-1);
+    csIDChange();
+    AdjustLayout();
+}
+
+void TColorPage::csIDChange()
+{
+    TFormColorSet *colorSet = ColorSet();
+    if (!colorSet)
+        return;
+    // Filling the page from the record is no change of the user's.
+    const auto fill = Filling();
+    ColorValue c = 0;
+    CurColor = Lists().ColorList.at(FIdGroup.Id->Value());
+    if (CurColor) {
+        FIdGroup.Name->setText(CurColor->SName);
+        c = CurColor->Color;
+    } else {
+        FIdGroup.Name->clear();
+    }
+    UpdateButtons();
+    const bool d = Defined();
+    ShowNote(!d);
+    FIdGroup.Name->setEnabled(d);
+    FIdGroup.NameShadow->setVisible(d);
+    colorSet->SetEditable(d);
+    colorSet->SetColorValue(c);
+}
+
+template <class F>
+void TColorPage::EditCurrent(F change)
+{
+    TColorRec rec = *CurColor;
+    change(rec);
+    Document().Edit(FIdGroup.Id->Value(), rec);
+}
+
+void TColorPage::csSNameChange()
+{
+    if (StoreChanges() && CurColor)
+        EditCurrent([this](TColorRec &rec) { rec.SName = FIdGroup.Name->text(); });
+}
+
+void TColorPage::csColorChange(ColorValue Colour)
+{
+    if (CurColor)
+        EditCurrent([Colour](TColorRec &rec) { rec.Color = Colour; });
+}
+
+void TColorPage::Layout()
+{
+    SetClientHeight(235);
+    Note()->resize(Note()->width(), 140);
+}
+
+} // namespace sorvak

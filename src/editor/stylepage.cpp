@@ -1,0 +1,110 @@
+#include "editor/stylepage.h"
+
+#include "colour/colorset.h"
+#include "colour/colorshape.h"
+#include "controls/intedit.h"
+#include "editor/formbuilder.h"
+#include "editor/styleeditor.h"
+#include "editor/textedit.h"
+#include "lang/langtexts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace sorvak {
+
+TIdGroup BuildIdGroup(QWidget *sheet, const char *const (&names)[7])
+{
+    TIdGroup g;
+    g.Group = NewGroup(sheet, names[0], QRect(5, 5, 370, 49));
+    g.IdLabel = NewLabel(g.Group, names[1], 10, 19);
+    g.Id = NewIntEdit(g.Group, names[2], QRect(80, 15, 40, 23), 0, 100);
+    g.IdShadow = NewShadow(g.Group, names[3], g.Id);
+    g.NameLabel = NewLabel(g.Group, names[4], 150, 19);
+    TmTextEdit *name = NewTextEdit(g.Group, names[5], QRect(185, 17, 170, 20));
+    name->setMaxLength(255);
+    g.Name = name;
+    g.NameShadow = NewShadow(g.Group, names[6], g.Name);
+    g.IdLabel->setBuddy(g.Id);
+    g.NameLabel->setBuddy(g.Name);
+    return g;
+}
+
+TStylePage::TStylePage(TFormStyleEditor &frame, TPageKind kind, QWidget *sheet)
+    : FFrame(frame), FKind(kind), FSheet(sheet)
+{
+}
+
+TStylePage::~TStylePage() = default;
+
+void TStylePage::LoadTexts()
+{
+    FIdGroup.Group->setTitle(u' ' + LangText(Txt::StyleGroup) + u' ');
+    FIdGroup.IdLabel->setText(LangText(Txt::IdLabel));
+    FIdGroup.NameLabel->setText(LangText(Txt::NameLabel));
+}
+
+TStyleDocument &TStylePage::Document() const
+{
+    return FFrame.FDocument;
+}
+
+const StyleLists &TStylePage::Lists() const
+{
+    return FFrame.FDocument.Lists();
+}
+
+TFormColorSet *TStylePage::ColorSet() const
+{
+    return FFrame.FColorSet.get();
+}
+
+void TStylePage::LendPanel(QWidget *host, int top)
+{
+    // The panel goes back to the dialog before it is lent again.
+    FFrame.FPanelLoan.Return();
+    FFrame.FPanelLoan = ColorSet()->LendPanel(host, top);
+}
+
+bool TStylePage::StoreChanges() const
+{
+    return FFrame.StoreChanges;
+}
+
+QScopedValueRollback<bool> TStylePage::Filling() const
+{
+    return QScopedValueRollback<bool>(FFrame.StoreChanges, false);
+}
+
+void TStylePage::UpdateButtons() const
+{
+    FFrame.UpdateButtons();
+}
+
+bool TStylePage::Defined() const
+{
+    return !FFrame.btnNewStyle->isEnabled();
+}
+
+void TStylePage::ShowNote(bool shown) const
+{
+    FFrame.ShowNote(*this, shown);
+}
+
+QPlainTextEdit *TStylePage::Note() const
+{
+    return FFrame.Memo;
+}
+
+void TStylePage::AdjustLayout() const
+{
+    FFrame.AdjustLayout();
+}
+
+void TStylePage::SetClientHeight(int height) const
+{
+    FFrame.SetClientHeight(height);
+}
+
+} // namespace sorvak
