@@ -3,7 +3,9 @@
 // commands. Besides not crashing, every finding stands on a line of the
 // text, each run of lines outside the sections has its finding, and nothing
 // the commands write holds a raw control character but line breaks and
-// tabs; the JSON reads back with a finding for each line of the text output.
+// tabs; the JSON reads back with a finding for each line of the text output,
+// and with --suggest every contrast finding has a readable colour (with
+// WCAG AA's ratios black or white always reaches them).
 #include "base/codec.h"
 #include "base/lines.h"
 #include "style/stylereader.h"
@@ -13,6 +15,7 @@
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +29,8 @@ void fail(const char *what, const QByteArray &detail = {})
     std::fprintf(stderr, "fuzz_lint: %s\n%s\n", what, detail.constData());
     std::abort();
 }
+
+constexpr qsizetype kMostSuggestions = 64;
 
 struct Output {
     int code;
@@ -84,7 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Output textOut = run({"lint", "-"}, bytes);
     const Output jsonOut = run({"lint", "--json", "-"}, bytes);
     const Output checkOut = run({"check", "-"}, bytes);
-    for (const Output *o : {&textOut, &jsonOut, &checkOut}) {
+    // A suggestion searches the lightness (about a millisecond each): a text
+    // with many contrast findings is left to the other runs.
+    qsizetype contrasts = 0;
+    for (const TLintFinding &f : findings)
+        contrasts += f.Check == u"contrast";
+    const bool suggest = contrasts <= kMostSuggestions;
+    const Output suggestOut = suggest ? run({"lint", "--json", "--suggest", "-"}, bytes) : Output{};
+    for (const Output *o : {&textOut, &jsonOut, &checkOut, &suggestOut}) {
         terminalSafe("raw control character on standard output", o->out);
         terminalSafe("raw control character on standard error", o->err);
     }
@@ -96,5 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("lint --json is no JSON array", jsonOut.out);
     if (doc.array().size() != qsizetype(findings.size()) || textOut.out.count('\n') != qsizetype(findings.size()))
         fail("the commands give other findings than the linter", textOut.out);
+    if (!suggest)
+        return 0;
+    const QJsonArray suggested = QJsonDocument::fromJson(suggestOut.out).array();
+    if (suggested.size() != doc.array().size())
+        fail("lint --suggest gives other findings", suggestOut.out);
+    for (const QJsonValue &f : suggested) {
+        const bool contrast = f["check"].toString() == u"contrast";
+        if (contrast != f.toObject().contains(QStringLiteral("suggestion")))
+            fail("a suggestion missing or out of place", suggestOut.out);
+        if (contrast && !(f["suggestion"]["ratio"].toDouble() >= 3.0))
+            fail("a suggestion that does not read", suggestOut.out);
+    }
     return 0;
 }

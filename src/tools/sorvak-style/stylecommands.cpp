@@ -1,6 +1,8 @@
 #include "tools/sorvak-style/stylecommands.h"
 
 #include "base/codec.h"
+#include "base/colourspace.h"
+#include "base/colourvision.h"
 #include "base/diskfile.h"
 #include "base/filename.h"
 #include "base/intparse.h"
@@ -23,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <optional>
 
 namespace sorvak {
@@ -35,8 +38,11 @@ const char *const kUsage = "Usage: sorvak-style COMMAND [ARGUMENTS]\n"
                            "  check FILE...          read each style file and report its styles or its first error\n"
                            "  format [-i] [FILE|-]   print the file in the writer's layout (-i: rewrite it in place)\n"
                            "  json [FILE|-]          print the three style lists as JSON\n"
-                           "  color TEXT...          show how pasted colour texts read\n"
-                           "  lint [--json] FILE...  find hard-to-read text and styles that do not hold together\n"
+                           "  color [--vision=V] TEXT...\n"
+                           "                         show how pasted colour texts read (V: as protan, deutan,\n"
+                           "                         tritan or achroma readers see them)\n"
+                           "  lint [--json] [--suggest] FILE...\n"
+                           "                         find hard-to-read text and styles that do not hold together\n"
                            "  css [FILE|-]           the styles as CSS classes and custom properties\n"
                            "  html [FILE|-]          one page that shows every style\n"
                            "  export --to F [FILE|-] the colours as a GIMP, ASE, LibreOffice or CSS palette, or\n"
@@ -64,10 +70,11 @@ struct Command {
     const char *name;
     const char *usage;
     const char *help;
-    // Operands may begin with "-" (negative numbers): the command takes no options.
+    // Operands may begin with "-" (negative numbers): only the command's own
+    // options are options.
     bool dashOperands;
-    // The one option the command knows, or nullptr.
-    const char *option;
+    // The options the command knows; one ending in '=' takes its value after it.
+    std::array<const char *, 2> options;
     int (*run)(const Parsed &args, QIODevice &in, QIODevice &out, QIODevice &err);
 };
 
@@ -101,7 +108,18 @@ int usageError(QIODevice &err, const Command &cmd, const QString &problem)
     return kExitUsage;
 }
 
-Parsed parseArgs(const QStringList &args, bool dashOperands)
+// Whether arg is one of the options (each "-x", or "--name=" with its value).
+bool knownOption(const QString &arg, const std::array<const char *, 2> &options)
+{
+    for (const char *option : options) {
+        const QLatin1String known(option ? option : "");
+        if (option && (known.endsWith(u'=') ? arg.startsWith(known) : arg == known))
+            return true;
+    }
+    return false;
+}
+
+Parsed parseArgs(const QStringList &args, bool dashOperands, const std::array<const char *, 2> &options)
 {
     Parsed parsed;
     bool optionsEnded = false;
@@ -110,7 +128,7 @@ Parsed parseArgs(const QStringList &args, bool dashOperands)
             optionsEnded = true;
         else if (!optionsEnded && (arg == u"--help" || arg == u"-h"))
             parsed.help = true;
-        else if (!optionsEnded && !dashOperands && arg.size() > 1 && arg.front() == u'-')
+        else if (!optionsEnded && (dashOperands ? knownOption(arg, options) : arg.size() > 1 && arg.front() == u'-'))
             parsed.options << arg;
         else
             parsed.operands << arg;
@@ -267,9 +285,25 @@ QString channels(ColorValue rgb)
     return QStringLiteral("%1,%2,%3").arg(GetRValue(rgb)).arg(GetGValue(rgb)).arg(GetBValue(rgb));
 }
 
+// The colour as a reader with that vision sees it, rounded to 8 bits.
+ColorValue seenAs(TVision vision, ColorValue rgb)
+{
+    const TRgb seen = SimulateVision(vision, {GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0});
+    return RGB(quint8(SrgbByte(seen.R)), quint8(SrgbByte(seen.G)), quint8(SrgbByte(seen.B)));
+}
+
 int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("color");
+    std::optional<TVision> vision;
+    for (const QString &option : p.options) {
+        TVision v = TVision::Normal;
+        const QStringView name = QStringView(option).sliced(option.indexOf(u'=') + 1);
+        if (!ParseVision(name, &v))
+            return usageError(err, cmd,
+                              QStringLiteral("'%1' is no vision: protan, deutan, tritan or achroma").arg(name.toString()));
+        vision = v;
+    }
     if (p.operands.isEmpty())
         return usageError(err, cmd, QStringLiteral("no colour text given"));
     int result = kExitOk;
@@ -295,7 +329,10 @@ int runColor(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
                                                      : QStringLiteral("outside sRGB, mapped into it");
             print(err, QStringLiteral("sorvak-style color: '%1': %2\n").arg(shown(text), lost));
         }
-        const ColorValue value = read.value_or(0);
+        ColorValue value = read.value_or(0);
+        // Seen with another vision the colour is what it paints, changed.
+        if (vision)
+            value = seenAs(*vision, ResolveColor(value, nullptr));
         QString reading;
         if (value >= 0)
             reading = QStringLiteral("rgb");
@@ -329,12 +366,39 @@ int runHls(const Parsed &p, QIODevice &, QIODevice &out, QIODevice &err)
     return kExitOk;
 }
 
+// A number as JSON gives it, to so many places.
+double rounded(double value, int places)
+{
+    return QString::number(value, 'f', places).toDouble();
+}
+
+QJsonObject findingJson(const QString &file, const TLintFinding &f)
+{
+    QJsonObject o{{QStringLiteral("file"), file},
+                  {QStringLiteral("line"), f.Line},
+                  {QStringLiteral("style"), f.Style},
+                  {QStringLiteral("check"), f.Check},
+                  {QStringLiteral("level"), LintLevelName(f.Level)},
+                  {QStringLiteral("message"), f.Message}};
+    if (f.Apca)
+        o.insert(QStringLiteral("apca"), rounded(*f.Apca, 1));
+    if (f.Suggested)
+        o.insert(QStringLiteral("suggestion"),
+                 f.Suggestion ? QJsonValue(QJsonObject{{QStringLiteral("style"), FormatColorHex(f.Suggestion->Color)},
+                                                       {QStringLiteral("css"), WebColorCode(f.Suggestion->Color).toLower()},
+                                                       {QStringLiteral("ratio"), rounded(f.Suggestion->Ratio, 2)}})
+                              : QJsonValue(QJsonValue::Null));
+    return o;
+}
+
 int runLint(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     const Command &cmd = commandNamed("lint");
     if (p.operands.isEmpty())
         return usageError(err, cmd, QStringLiteral("no style file given"));
     const bool json = p.options.contains(QStringLiteral("--json"));
+    TLintOptions options;
+    options.Suggest = p.options.contains(QStringLiteral("--suggest"));
     bool failed = false;
     bool found = false;
     QJsonArray all;
@@ -346,19 +410,15 @@ int runLint(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
             failed = true;
             continue;
         }
-        for (const TLintFinding &f : LintStyles(lists, sections)) {
+        for (const TLintFinding &f : LintStyles(lists, sections, options)) {
             found = true;
             // Text outside the sections concerns no style: "-" holds its column.
             if (json)
-                all.append(QJsonObject{{QStringLiteral("file"), source->name},
-                                       {QStringLiteral("line"), f.Line},
-                                       {QStringLiteral("style"), f.Style},
-                                       {QStringLiteral("check"), f.Check},
-                                       {QStringLiteral("message"), f.Message}});
+                all.append(findingJson(source->name, f));
             else
                 print(out, QStringLiteral("%1:%2: %3: %4\n")
                                .arg(source->name, QString::number(f.Line),
-                                    f.Style.isEmpty() ? QStringLiteral("-") : f.Style, f.Message));
+                                    f.Style.isEmpty() ? QStringLiteral("-") : f.Style, LintMessageWithSuggestion(f)));
         }
     }
     if (json)
@@ -438,7 +498,7 @@ const Command kCommands[] = {
      "or 'FILE: no style sections; N lines ignored' for text without any section\n"
      "(blank lines alone are an empty style file).\n"
      "Exit code 0 when every file read, 1 otherwise.\n",
-     false, nullptr, runCheck},
+     false, {}, runCheck},
     {"format", "sorvak-style format [-i] [FILE|-]",
      "Usage: sorvak-style format [-i] [FILE|-]\n"
      "\n"
@@ -448,7 +508,7 @@ const Command kCommands[] = {
      "       if anything fails\n"
      "On a reading error nothing is written; the message goes to standard error\n"
      "and the exit code is 1.\n",
-     false, "-i", runFormat},
+     false, {"-i"}, runFormat},
     {"json", "sorvak-style json [FILE|-]",
      "Usage: sorvak-style json [FILE|-]\n"
      "\n"
@@ -457,9 +517,9 @@ const Command kCommands[] = {
      "element per slot, null for an empty slot, otherwise an object keyed by the\n"
      "record's field names. When reading stops with an error, what was read before\n"
      "it is printed, the error goes to standard error and the exit code is 1.\n",
-     false, nullptr, runJson},
-    {"color", "sorvak-style color TEXT...",
-     "Usage: sorvak-style color TEXT...\n"
+     false, {}, runJson},
+    {"color", "sorvak-style color [--vision=protan|deutan|tritan|achroma] TEXT...",
+     "Usage: sorvak-style color [--vision=protan|deutan|tritan|achroma] TEXT...\n"
      "\n"
      "Reads each text as the colour dialog reads pasted text (colour names, C<k>,\n"
      "#RRGGBB, decimal or $hexadecimal numbers, then any CSS colour: #rgb, rgb(),\n"
@@ -468,23 +528,53 @@ const Command kCommands[] = {
      "$hex and as signed decimal, its reading (rgb, ref C<k> or sys <index>), the\n"
      "RGB it paints with no colour styles as R,G,B, and that RGB's hue, luminance\n"
      "and saturation as H,L,S. A CSS colour whose alpha was dropped, or that lay\n"
-     "outside sRGB and was mapped into it, is said so on standard error.\n",
-     true, nullptr, runColor},
-    {"lint", "sorvak-style lint [--json] FILE...",
-     "Usage: sorvak-style lint [--json] FILE...\n"
+     "outside sRGB and was mapped into it, is said so on standard error.\n"
+     "  --vision=V   print the colour each text paints as a reader sees it who\n"
+     "               lacks the red cones (protan), the green ones (deutan), the blue\n"
+     "               ones (tritan) or sees no colour (achroma), simulated after\n"
+     "               Machado, Oliveira and Fernandes (2009)\n",
+     true, {"--vision="}, runColor},
+    {"lint", "sorvak-style lint [--json] [--suggest] FILE...",
+     "Usage: sorvak-style lint [--json] [--suggest] FILE...\n"
      "\n"
      "Reads each style file ('-' is standard input) and prints what makes its styles\n"
-     "hard to read or not hold together, one finding a line, 'FILE:LINE: F3: ...':\n"
-     "text below 4.5:1 contrast against its background (3:1 for large text, 18 pt\n"
-     "or 14 pt bold), a shadow of the text's own colour or with an offset beyond\n"
-     "the text's height, references to colour or font styles that do not exist,\n"
-     "numbers above 100 (beyond the editor) that no reference reaches, two styles\n"
-     "of one kind with one name, tab lists that are not increasing numbers, and\n"
-     "lines outside any section, which the editor does not keep ('FILE:LINE: -: ...').\n"
-     "  --json   the findings as a JSON array of {file, line, style, check, message}\n"
+     "hard to read or not hold together, one finding a line, 'FILE:LINE: F3: ...'.\n"
+     "Each check, its level, and why it matters:\n"
+     "  contrast           warning  text below 4.5:1 against its background (3:1 for\n"
+     "                              large text, 18 pt or 14 pt bold): low vision, dim\n"
+     "                              screens and printouts lose it\n"
+     "  reading-mode       info     text on the white page, readable there, below 3:1\n"
+     "                              on a sepia (#FBF0D9) or night (#121212) page, where\n"
+     "                              a reading system keeps its colour (black follows\n"
+     "                              the page)\n"
+     "  colour-only        warning  two font styles alike but for their text colours,\n"
+     "                              which come closer than 0.04 (OKLab) to every reader,\n"
+     "                              or to protanopes, deuteranopes, tritanopes or in\n"
+     "                              grey: those readers cannot tell them apart\n"
+     "  shadow             warning  a shadow of the text's own colour (it only thickens\n"
+     "                              the text), or an offset beyond the text's height\n"
+     "                              (it falls on the next line)\n"
+     "  missing-reference  error    a colour or font style that does not exist: the\n"
+     "                              editor paints black, the paragraph falls back\n"
+     "  beyond-editor      warning  a number above 100 that no reference reaches: the\n"
+     "                              editor cannot show it, yet it stays in the file\n"
+     "  duplicate-name     warning  two styles of one kind with one name: the first\n"
+     "                              wins where styles are picked by name\n"
+     "  tabs               error    a tab list that is not increasing numbers: the host\n"
+     "                              takes no tab stop from it\n"
+     "  outside-section    warning  lines outside any section ('FILE:LINE: -: ...'):\n"
+     "                              the editor does not keep them\n"
+     "  --json      the findings as a JSON array of {file, line, style, check, level,\n"
+     "              message}; contrast and reading-mode findings add apca, the\n"
+     "              APCA-W3 lightness contrast Lc of the text (negative for light text\n"
+     "              on a dark background)\n"
+     "  --suggest   with each contrast finding the nearest readable colour of the\n"
+     "              text's hue (its lightness moved, in OKLCH) as the style file and\n"
+     "              CSS write it, and its ratio, or that no colour of that hue reaches\n"
+     "              the ratio; in JSON as \"suggestion\": {style, css, ratio} or null\n"
      "Exit code 0 when nothing is found, 1 when something is (or a file does not\n"
      "read), 2 for wrong arguments.\n",
-     false, "--json", runLint},
+     false, {"--json", "--suggest"}, runLint},
     {"css", "sorvak-style css [--unit=px|pt] [FILE|-]",
      "Usage: sorvak-style css [--unit=px|pt] [FILE|-]\n"
      "\n"
@@ -495,7 +585,7 @@ const Command kCommands[] = {
      "var(--sorvak-c<k>), system colours the nearest CSS system colour keyword.\n"
      "The style text's distances are pixels at 96 per inch, as the window takes\n"
      "them; --unit=pt gives them in points. Font sizes are in points.\n",
-     false, "--unit=", runCss},
+     false, {"--unit="}, runCss},
     {"html", "sorvak-style html [--unit=px|pt] [FILE|-]",
      "Usage: sorvak-style html [--unit=px|pt] [FILE|-]\n"
      "\n"
@@ -503,18 +593,18 @@ const Command kCommands[] = {
      "styles as named swatches with their codes, each font style as a sample line\n"
      "with its active text, each paragraph style as a paragraph, with the lint\n"
      "findings beside the style they concern. The page's CSS is that of 'css'.\n",
-     false, "--unit=", runHtml},
+     false, {"--unit="}, runHtml},
     {"hls", "sorvak-style hls H L S",
      "Usage: sorvak-style hls H L S\n"
      "\n"
      "Prints the RGB colour of hue H, luminance L and saturation S (each 0 to 240)\n"
      "as R,G,B.\n",
-     true, nullptr, runHls},
-    {"export", kExportUsage, kExportHelp, true, nullptr,
+     true, {}, runHls},
+    {"export", kExportUsage, kExportHelp, true, {},
      [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
          return RunExportCommand(p.operands, toolIO("export", in, out, err));
      }},
-    {"import", kImportUsage, kImportHelp, true, nullptr,
+    {"import", kImportUsage, kImportHelp, true, {},
      [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
          return RunImportCommand(p.operands, in, toolIO("import", in, out, err));
      }},
@@ -535,7 +625,7 @@ const Command kCommands[] = {
      "               line, each key line led by its style ('C12 COLOR=$FF0000'),\n"
      "               for git diff's textconv; text that does not read as style\n"
      "               text is printed as it stands\n",
-     false, "--textconv",
+     false, {"--textconv"},
      [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
          return RunStyleDiff(p.options, p.operands, toolIO("diff", in, out, err));
      }},
@@ -553,7 +643,7 @@ const Command kCommands[] = {
      "atomically; it may be OURS, as for Git's merge driver) or standard output.\n"
      "Exit code 0 for a clean merge, 1 with conflicts (OUT is written all the\n"
      "same), 2 for wrong arguments, a file that does not read or cannot be written.\n",
-     true, nullptr,
+     true, {},
      [](const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err) {
          return RunStyleMerge(p.operands, toolIO("merge", in, out, err));
      }},
@@ -591,18 +681,14 @@ int RunStyleTool(const QStringList &args, QIODevice &in, QIODevice &out, QIODevi
     for (const Command &cmd : kCommands) {
         if (name != QLatin1String(cmd.name))
             continue;
-        const Parsed p = parseArgs(args.mid(1), cmd.dashOperands);
+        const Parsed p = parseArgs(args.mid(1), cmd.dashOperands, cmd.options);
         if (p.help) {
             print(out, QLatin1String(cmd.help));
             return kExitOk;
         }
-        for (const QString &option : p.options) {
-            // An option ending in '=' takes its value after it.
-            const QLatin1String known(cmd.option ? cmd.option : "");
-            const bool takes = cmd.option && (known.endsWith(u'=') ? option.startsWith(known) : option == known);
-            if (!takes)
+        for (const QString &option : p.options)
+            if (!knownOption(option, cmd.options))
                 return usageError(err, cmd, QStringLiteral("unknown option '%1'").arg(option));
-        }
         return cmd.run(p, in, out, err);
     }
     print(err, QStringLiteral("sorvak-style: unknown command '%1'\n").arg(shown(name)));
