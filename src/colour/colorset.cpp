@@ -2,15 +2,15 @@
 
 #include "colour/colorarith.h"
 #include "colour/colorfield.h"
-#include "colour/colorshape.h"
 #include "colour/defcolorlist.h"
 #include "colour/defcolorscombo.h"
-#include "colour/imagebox.h"
 #include "colour/pipetteicon.h"
 #include "colour/qcolorvalue.h"
 #include "controls/accessiblenames.h"
+#include "controls/imagebox.h"
 #include "controls/intedit.h"
 #include "controls/pixelfill.h"
+#include "controls/shapebox.h"
 #include "lang/langtexts.h"
 
 #include <QAction>
@@ -213,7 +213,7 @@ void TFormColorSet::BuildControls()
         const int top = kRowTops[row];
         auto *shadow = new TmShape(pageDefault);
         shadow->setObjectName(QLatin1String(shadowNames[row]));
-        shadow->SetBrushColor(SystemColorRGB(COLOR_BTNSHADOW));
+        shadow->SetBrushColor(SystemQColor(COLOR_BTNSHADOW).rgb());
         shadow->SetOutlined(false);
         shadow->setGeometry(22 + 4, top + 4, 43, 23);
 
@@ -260,7 +260,7 @@ void TFormColorSet::BuildControls()
         auto *shape = new TmShape(pageDefColors);
         shape->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         shape->setGeometry(8 + 19 * (i % 8), i < 8 ? 20 : 34, 17, 12);
-        shape->SetBrushColor(kBaseColors[i]);
+        shape->SetBrushColor(QColorFromRGB(kBaseColors[i]).rgb());
         connect(shape, &TmShape::MouseDown, this, [this, shape] { BaseColorClick(shape); });
         // The sixteen are one stop of the Tab key, the last one focused;
         // the arrow keys move among them (BaseColorKey).
@@ -607,7 +607,7 @@ bool TFormColorSet::BaseColorKey(TmShape *Sender, QKeyEvent *Key)
 
 void TFormColorSet::BaseColorClick(TmShape *Sender)
 {
-    FColor = Sender->BrushColor();
+    FColor = RGBFromQColor(QColor(Sender->BrushColor()));
     SyncFromColor();
 }
 

@@ -7,10 +7,10 @@
 // The controls' own headers come along, so that the embedding window can work
 // on the controls with this header alone.
 #include "colour/colorfield.h"
-#include "colour/colorshape.h"
 #include "colour/defcolorscombo.h"
-#include "colour/imagebox.h"
 #include "colour/pickloupe.h"
+#include "controls/imagebox.h"
+#include "controls/shapebox.h"
 #include "style/colorvalue.h"
 #include "style/stylerecords.h"
 

@@ -1,7 +1,7 @@
 #include "editor/colorpage.h"
 
 #include "colour/colorset.h"
-#include "colour/colorshape.h"
+#include "controls/shapebox.h"
 #include "controls/intedit.h"
 #include "editor/formbuilder.h"
 #include "lang/langtexts.h"

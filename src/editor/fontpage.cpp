@@ -4,7 +4,7 @@
 #include "colour/colorset.h"
 #include "colour/qcolorvalue.h"
 #include "controls/accessiblenames.h"
-#include "colour/colorshape.h"
+#include "controls/shapebox.h"
 #include "controls/intedit.h"
 #include "controls/ownerdrawcombo.h"
 #include "controls/pixelfill.h"

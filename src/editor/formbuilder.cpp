@@ -1,9 +1,9 @@
 #include "editor/formbuilder.h"
 
 #include "base/lines.h"
-#include "colour/colorshape.h"
 #include "colour/qcolorvalue.h"
 #include "controls/intedit.h"
+#include "controls/shapebox.h"
 #include "editor/textedit.h"
 
 #include <QCheckBox>
@@ -75,7 +75,7 @@ void SetHint(QWidget *control, const QString &hint)
 TmShape *NewShadow(QWidget *parent, const char *name, QWidget *control)
 {
     auto *shape = Named(new TmShape(parent), name);
-    shape->SetBrushColor(SystemColorRGB(COLOR_BTNSHADOW));
+    shape->SetBrushColor(SystemQColor(COLOR_BTNSHADOW).rgb());
     shape->SetOutlined(false);
     shape->setGeometry(control->geometry().translated(4, 4));
     shape->stackUnder(control);

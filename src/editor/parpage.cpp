@@ -1,6 +1,6 @@
 #include "editor/parpage.h"
 
-#include "colour/colorshape.h"
+#include "controls/shapebox.h"
 #include "controls/intedit.h"
 #include "editor/formbuilder.h"
 #include "editor/textedit.h"

@@ -1,8 +1,6 @@
 #include "editor/styleeditor.h"
 
-#include "base/filename.h"
 #include "base/lines.h"
-#include "base/textfile.h"
 #include "colour/qcolorvalue.h"
 #include "controls/accessiblenames.h"
 #include "controls/intedit.h"
@@ -15,7 +13,6 @@
 #include "editor/formbuilder.h"
 #include "editor/glyphbutton.h"
 #include "host/sharedlink.h"
-#include "host/strtext.h"
 #include "lang/langtable.h"
 #include "lang/langtexts.h"
 #include "style/stylereader.h"
@@ -86,8 +83,8 @@ TFormStyleEditor::TFormStyleEditor(const TEditorStart &start, TEditorServices se
     try {
         FormCreate();
     } catch (...) {
-        // Nothing of a half-made start-up stays behind.
-        CloseSharedLink();
+        // Nothing of a half-made start-up stays behind; the source, and the
+        // host link with it, goes with the window's members.
         FPanelLoan.Return();
         throw;
     }
@@ -221,9 +218,6 @@ void TFormStyleEditor::FormCreate()
     SetCaption(QString());
     LoadTexts();
     FDocument.Clear();
-    // The host's lines, or the file's text.
-    QStringList lines;
-    QString text;
     HelpFile = HelpFileFor(FStart.ProgramFile);
     Memo->raise();
     {
@@ -232,45 +226,23 @@ void TFormStyleEditor::FormCreate()
         PageControl1->setCurrentWidget(TabSheetFont);
     }
     StoreChanges = false;
-    HostWindow = 0;
-    LinkNumber = 0;
-    StyleFileName.clear();
 
-    const TCommandLine commandLine = ParseCommandLine(FStart.Arguments);
-    HostWindow = commandLine.HostWindow;
-    LinkNumber = commandLine.LinkNumber;
-    StyleFileName = commandLine.StyleFileName;
+    // The link and the lock have one holder at a time: a source before goes first.
+    FSource.reset();
+    FSource = std::make_unique<TStyleSource>(ParseCommandLine(FStart.Arguments), FStart.ProgramFile);
+    const QString text = FSource->Read();
+    SetCaption(FSource->CaptionName());
 
     QPalette panelPalette = Panel1->palette();
-    std::optional<QStringList> hostFonts;
-    if (HostWindow != 0) {
-        panelPalette.setColor(QPalette::Window, QColor(0, 128, 150));
-        if (LinkNumber != 0)
-            OpenSharedLink(QString::number(LinkNumber));
-        TakeHostText(lines, hostFonts);
-        // A file named beside the host's text is only written.
-        if (!StyleFileName.isEmpty()) {
-            FFile = std::make_unique<TFileSession>(StyleFileName);
-            FFile->RememberOnly();
-        }
-    } else {
-        FDefaultStyleFile = StyleFileName.isEmpty();
-        if (FDefaultStyleFile)
-            StyleFileName = DefaultStyleFile(FStart.ProgramFile, LangCode());
-        FFile = std::make_unique<TFileSession>(StyleFileName);
-        panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-        ReadStyleFile(text);
-    }
+    panelPalette.setColor(QPalette::Window, FSource->IsHost() ? QColor(0, 128, 150)
+                                                              : QApplication::palette().color(QPalette::Button));
     Panel1->setPalette(panelPalette);
     // The logo's letters stand on the panel: on a dark palette they are made readable there.
     if (IsDarkPalette(QApplication::palette()))
         ImageLogo->SetPicture(LogoPicture(panelPalette.color(QPalette::Window))
                                   .scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    FillFontList(hostFonts);
-    if (HostWindow != 0)
-        ParseStyles(lines);
-    else
-        ParseStyles(text);
+    FillFontList();
+    ParseStyles(text);
     // What was read is where the history starts.
     FDocument.Reset();
 
@@ -290,33 +262,6 @@ void TFormStyleEditor::FormCreate()
         page->NameOwnControls();
 }
 
-void TFormStyleEditor::TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts)
-{
-    try {
-        // Takes the font list from the front and writes the rest back.
-        if (std::optional<HostStartText> text = TakeSharedStartText()) {
-            lines = text->StyleLines;
-            hostFonts = text->FontNames;
-        }
-        // The document's name comes from INFO, whether or not STR is there.
-        if (const std::optional<QString> docName = SharedDocName())
-            SetCaption(*docName);
-    } catch (const std::exception &) {
-        // A failure while taking the host's text leaves what was there.
-    }
-}
-
-void TFormStyleEditor::ReadStyleFile(QString &text)
-{
-    std::optional<QString> read = FFile->Open();
-    if (read) {
-        text = std::move(*read);
-        SetCaption(DisplayFileName(StyleFileName));
-    }
-    if (FFile->ViewOnly())
-        SetCaption(DisplayFileName(StyleFileName) + QStringLiteral(" (") + LangText(Txt::MsgViewOnly) + u')');
-}
-
 void TFormStyleEditor::SetCaption(const QString &what)
 {
     // A caption of megabytes ends the program with an error of the window
@@ -333,18 +278,12 @@ void TFormStyleEditor::SetCaption(const QString &what)
     setWindowTitle(caption);
 }
 
-void TFormStyleEditor::FillFontList(const std::optional<QStringList> &hostFonts)
+void TFormStyleEditor::FillFontList()
 {
-    // With a link number the host's fonts are the choice, none when STR is absent.
-    if (LinkNumber == 0)
-        FFontPage->FillFontList(QFontDatabase::families());
+    if (const std::optional<QStringList> fonts = FSource->Fonts())
+        FFontPage->FillFontList(*fonts);
     else
-        FFontPage->FillFontList(hostFonts.value_or(QStringList()));
-}
-
-void TFormStyleEditor::ParseStyles(const QStringList &lines)
-{
-    ParseStyles(JoinLines(lines));
+        FFontPage->FillFontList(QFontDatabase::families());
 }
 
 void TFormStyleEditor::ParseStyles(QStringView text)
@@ -353,13 +292,12 @@ void TFormStyleEditor::ParseStyles(QStringView text)
         TSectionLines sections;
         StyleLists &lists = FDocument.Lists();
         ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList, &sections);
-        if (FFile && HostWindow == 0)
-            FFile->NoteContent(sections);
+        FSource->NoteContent(sections);
     } catch (const ConversionError &e) {
         // Going on with the styles read so far would let OK write a part of them.
         // The reader's own message stands inside the translated frame.
-        const QString source = HostWindow != 0 ? LangText(Txt::MsgHostStyleText) : DisplayFileName(StyleFileName);
-        throw TStartupError(1, LangText(Txt::MsgStyleTextError).arg(source).arg(e.line()).arg(e.message()));
+        throw TStartupError(1,
+                            LangText(Txt::MsgStyleTextError).arg(FSource->TextName()).arg(e.line()).arg(e.message()));
     }
 }
 
@@ -383,24 +321,18 @@ void TFormStyleEditor::ShowStartNotes()
 {
     if (FClosed)
         return;
-    // Without STR, OK cannot return the edits. INFO alone only names the
-    // document and asks for the private clipboard: without it the caption
-    // is the plain one and the clipboard the desktop's.
-    if (HostWindow != 0 && !SharedAreaOpen(SharedArea::Str))
-        FServices.ErrorReport(LangText(Txt::MsgHostTextUnusable));
-    if (!FFile || HostWindow != 0)
-        return;
-    if (FFile->ViewOnly() && AskYesNo(FFile->LockQuestion())) {
+    if (const QString note = FSource->HostTextNote(); !note.isEmpty())
+        FServices.ErrorReport(note);
+    if (FSource->ViewOnly() && AskYesNo(FSource->LockQuestion())) {
         QString error;
-        if (FFile->TakeOverLock(&error))
-            SetCaption(DisplayFileName(StyleFileName));
+        if (FSource->TakeOverLock(&error))
+            SetCaption(FSource->CaptionName());
         else
             FServices.ErrorReport(error);
     }
-    for (const QString &note : {FFile->ContentNote(), FFile->LinkNote()})
-        if (!note.isEmpty())
-            FServices.MsgDialog(this, note, LangText(Txt::WarningTitle), MB_OK | MB_ICONEXCLAMATION, 0, quint8(LangCharset()),
-                      QString());
+    for (const QString &note : FSource->FileNotes())
+        FServices.MsgDialog(this, note, LangText(Txt::WarningTitle), MB_OK | MB_ICONEXCLAMATION, 0,
+                            quint8(LangCharset()), QString());
 }
 
 bool TFormStyleEditor::AskYesNo(const QString &text)
@@ -449,7 +381,8 @@ void TFormStyleEditor::FormClose()
     FClosed = true;
     FPanelLoan.Return();
     FColorSet.reset();
-    CloseSharedLink();
+    if (FSource)
+        FSource->CloseLink();
 }
 
 void TFormStyleEditor::FormDestroy()

@@ -8,13 +8,13 @@
 // one step. StoreChanges is off while a page is filled.
 #include "colour/colorset.h"
 #include "editor/editorstart.h"
-#include "editor/filesession.h"
 #include "editor/fontview.h"
 #include "editor/pagelist.h"
 #include "editor/styledocument.h"
 #include "editor/colorpage.h"
 #include "editor/fontpage.h"
 #include "editor/parpage.h"
+#include "editor/stylesource.h"
 #include "style/stylerecords.h"
 
 #include <QWidget>
@@ -58,7 +58,7 @@ class TFormStyleEditor : public QWidget
 public:
     // Builds the window and runs FormCreate. Throws TStartupError when the
     // command line is bad or the style text cannot be read; nothing has been
-    // written then and the shared link is closed again.
+    // written then and the shared link is closed again with the source.
     explicit TFormStyleEditor(const TEditorStart &start, TEditorServices services = {}, QWidget *parent = nullptr);
     ~TFormStyleEditor() override;
 
@@ -111,11 +111,10 @@ public:
     // Whether the controls' changes reach the styles (off while a page is filled).
     bool StoresChanges() const { return StoreChanges; }
 
-    QString StyleFileName;
+    // Where the style text comes from and goes back to.
+    const TStyleSource &Source() const { return *FSource; }
     // What the font page shows; its slots and sample are painted from it.
     const TFontView &FontView() const { return FFontPage->View(); }
-    qint32 HostWindow = 0;
-    qint32 LinkNumber = 0;
     QString HelpFile;
 
     // The single colour dialog whose panel the colour and font pages borrow;
@@ -146,11 +145,8 @@ private:
     void UpdateUndoTexts();
     void ShowChangePlace(TPageKind page, int n);
     void ChangeReplayed(TPageKind page, int n);
-    void TakeHostText(QStringList &lines, std::optional<QStringList> &hostFonts);
-    // The file's text; its lines are read in place.
-    void ReadStyleFile(QString &text);
-    void FillFontList(const std::optional<QStringList> &hostFonts);
-    void ParseStyles(const QStringList &lines);
+    // The source's fonts, or the installed ones where it has no list.
+    void FillFontList();
     void ParseStyles(QStringView text);
     // The caption "<editor> - [<what>]" (the editor's name alone for a null
     // what), cut to what a window system takes.
@@ -161,8 +157,6 @@ private:
     void ShowStartNotes();
     // A Yes/No question through MsgDialog; true for Yes.
     bool AskYesNo(const QString &text);
-    // The file's checks before OK writes it; false when nothing is to be written.
-    bool MayWriteFile();
     void SetClientHeight(int height);
     void FocusWindowChanged(QWindow *window);
 
@@ -205,12 +199,10 @@ private:
     // The colour panel in the page shown; it goes back before the dialog goes.
     TPanelLoan FPanelLoan;
     bool FActivated = false;
-    // The style file is the default one, whose folder OK creates.
-    bool FDefaultStyleFile = false;
     bool FClosed = false;
     QWindow *FLastFocusWindow = nullptr;
-    // The style file, in file mode and in host mode with a file name.
-    std::unique_ptr<TFileSession> FFile;
+    // Made by FormCreate from the command line; the window lives with one.
+    std::unique_ptr<TStyleSource> FSource;
 };
 
 } // namespace sorvak

@@ -2,21 +2,15 @@
 // deleting styles, saving, cancelling; and the wiring of the controls.
 #include "editor/styleeditor.h"
 
-#include "base/textfile.h"
 #include "controls/intedit.h"
 #include "dialogs/msgboxflags.h"
 #include "editor/formbuilder.h"
-#include "host/hostnotify.h"
-#include "host/sharedlink.h"
-#include "host/strtext.h"
 #include "lang/langtable.h"
 #include "lang/langtexts.h"
 #include "style/stylewriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,62 +128,10 @@ void TFormStyleEditor::btnOkClick()
 {
     QStringList lines;
     WriteStyles(lines, &ColorList(), &FontList(), &ParList());
-    const bool toHost = HostWindow != 0 && SharedAreaOpen(SharedArea::Str);
-    QString error;
-    if (toHost) {
-        // Whether the text fits is known before anything is written anywhere.
-        QByteArray trial(kSharedStrSize, '\0');
-        if (!WriteStrLines(reinterpret_cast<quint8 *>(trial.data()), trial.size(), lines, &error)) {
-            FServices.ErrorReport(LangText(Txt::MsgStylesNotSaved).arg(error));
-            return;
-        }
-    }
-    if (FFile) {
-        if (!MayWriteFile())
-            return;
-        // The default file's folder is the program's own, or made for the user.
-        if (FDefaultStyleFile)
-            QDir().mkpath(QFileInfo(StyleFileName).path());
-        if (!FFile->Save(lines, &error)) {
-            FServices.ErrorReport(error);
-            return;
-        }
-    }
-    // A host that handed over no usable text hears nothing, and the user is
-    // told rather than left to believe the edits arrived.
-    if (HostWindow != 0 && !toHost) {
-        FServices.ErrorReport(LangText(Txt::MsgNothingReturned));
-        return;
-    }
-    if (toHost) {
-        if (!WriteSharedStr(lines, &error)) {
-            FServices.ErrorReport(LangText(Txt::MsgStylesNotHanded).arg(error));
-            return;
-        }
-        // The text is in STR already: an OK after a failed notification
-        // writes it again and tries once more.
-        if (!HostNotify(HostWindow, &error)) {
-            FServices.ErrorReport(LangText(Txt::MsgNotDelivered).arg(error));
-            return;
-        }
-    }
-    close();
-}
-
-bool TFormStyleEditor::MayWriteFile()
-{
-    if (const std::optional<QString> blocked = FFile->WriteBlocked()) {
-        FServices.ErrorReport(*blocked);
-        return false;
-    }
-    if (const QString refusal = FFile->LinkNote(); !refusal.isEmpty()) {
-        FServices.ErrorReport(refusal);
-        return false;
-    }
-    for (const QString &question : FFile->SaveQuestions())
-        if (!AskYesNo(question))
-            return false;
-    return true;
+    const TSourceDialogs dialogs{[this](const QString &question) { return AskYesNo(question); },
+                                 [this](const QString &error) { FServices.ErrorReport(error); }};
+    if (FSource->Write(lines, dialogs))
+        close();
 }
 
 void TFormStyleEditor::btnCancelClick()

@@ -204,6 +204,16 @@ void CloseSharedLink()
     }
 }
 
+ScopedSharedLink::ScopedSharedLink(const QString &linkNumberText)
+{
+    OpenSharedLink(linkNumberText);
+}
+
+ScopedSharedLink::~ScopedSharedLink()
+{
+    CloseSharedLink();
+}
+
 bool SharedAreaOpen(SharedArea area) { return fdOf(area) >= 0; }
 
 std::optional<QString> SharedDocName()

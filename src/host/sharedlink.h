@@ -61,6 +61,19 @@ bool OpenSharedLink(const QString &linkNumberText);
 // Closes whatever is open.
 void CloseSharedLink();
 
+// The link for as long as the object lives: OpenSharedLink at construction,
+// CloseSharedLink at destruction, so that no way out of a start-up or a
+// window leaves the areas open. The areas are the process's one link: one
+// holder at a time.
+class ScopedSharedLink
+{
+public:
+    explicit ScopedSharedLink(const QString &linkNumberText);
+    ~ScopedSharedLink();
+    ScopedSharedLink(const ScopedSharedLink &) = delete;
+    ScopedSharedLink &operator=(const ScopedSharedLink &) = delete;
+};
+
 // Whether the area is open.
 bool SharedAreaOpen(SharedArea area);
 

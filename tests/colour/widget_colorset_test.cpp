@@ -90,7 +90,7 @@ TEST(ColorSetLayout, controls_atDesignPositions)
                                  0x000080, 0x008080, 0x800080, 0xC0C0C0, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(dlg.BaseColors()[size_t(i)]->objectName(), QStringLiteral("Shape%1").arg(i + 1));
-        EXPECT_EQ(dlg.BaseColors()[size_t(i)]->BrushColor(), base[i]) << "Shape" << i + 1;
+        EXPECT_EQ(dlg.BaseColors()[size_t(i)]->BrushColor(), QColorFromRGB(base[i]).rgb()) << "Shape" << i + 1;
     }
 }
 

@@ -3,10 +3,10 @@
 // and records every OnColorChange.
 #include "colour/colorfield.h"
 #include "colour/colorset.h"
-#include "colour/colorshape.h"
 #include "colour/defcolorscombo.h"
-#include "colour/imagebox.h"
+#include "controls/imagebox.h"
 #include "controls/intedit.h"
+#include "controls/shapebox.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

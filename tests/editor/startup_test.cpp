@@ -21,7 +21,7 @@ TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNo
 {
     TFormStyleEditor &w = Open({});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő"));
-    EXPECT_EQ(w.StyleFileName, programFolder + QStringLiteral("/sorvak2_hun.sty"));
+    EXPECT_EQ(w.Source().FileName(), programFolder + QStringLiteral("/sorvak2_hun.sty"));
     EXPECT_EQ(w.ColorList().count() + w.FontList().count() + w.ParList().count(), 0);
     EXPECT_EQ(Child<QTabWidget>(w, "PageControl1")->currentWidget(), Child<QWidget>(w, "TabSheetFont"));
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetFont"));
@@ -48,8 +48,8 @@ TEST_F(EditorTest, start_fileNameKeepsItsCase)
 {
     const QString path = StyleFile(QStringLiteral("Mixed.Sty"), QString::fromUtf8(kSampleStyles));
     TFormStyleEditor &w = Open({QStringLiteral("/p=0"), path});
-    EXPECT_EQ(w.HostWindow, 0);
-    EXPECT_EQ(w.StyleFileName, path);
+    EXPECT_EQ(w.Source().HostWindow(), 0);
+    EXPECT_EQ(w.Source().FileName(), path);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("/Mixed.Sty]")));
     EXPECT_EQ(w.FontList().count(), 3);
 }
@@ -161,7 +161,7 @@ TEST_F(EditorTest, start_shaWithoutP_fileModeNoAreaOpenedFontBoxEmpty)
     MakeHost(QStringLiteral("3"), {QStringLiteral("Arial")}, {QStringLiteral("[C0]"), QStringLiteral("SNAME=Host")});
     const QString path = StyleFile(QStringLiteral("x.sty"), QStringLiteral("1\r\n[C0]\r\nSNAME=File\r\n"));
     TFormStyleEditor &w = Open({QStringLiteral("/SHA=3"), path});
-    EXPECT_EQ(w.HostWindow, 0);
+    EXPECT_EQ(w.Source().HostWindow(), 0);
     EXPECT_FALSE(SharedAreaOpen(SharedArea::Str));
     EXPECT_EQ(Child<QComboBox>(w, "fsName")->count(), 0);
     ASSERT_NE(w.ColorList().at(0), nullptr);
@@ -174,9 +174,9 @@ TEST_F(EditorTest, start_hostMode_fontsFromFrontStyleTextRestWrittenBackTitleWit
     MakeHost(QStringLiteral("5"), {QStringLiteral("Arial"), QStringLiteral("Tahoma")},
              {QStringLiteral("[F1]"), QStringLiteral("NAME=Tahoma"), QStringLiteral("SNAME=Host font")});
     TFormStyleEditor &w = Open({QStringLiteral("/P=4711"), QStringLiteral("/SHA=5")});
-    EXPECT_EQ(w.HostWindow, 4711);
-    EXPECT_EQ(w.LinkNumber, 5);
-    EXPECT_TRUE(w.StyleFileName.isEmpty());
+    EXPECT_EQ(w.Source().HostWindow(), 4711);
+    EXPECT_EQ(w.Source().LinkNumber(), 5);
+    EXPECT_TRUE(w.Source().FileName().isEmpty());
     EXPECT_EQ(ComboItems(Child<QComboBox>(w, "fsName")), (QStringList{QStringLiteral("Arial"), QStringLiteral("Tahoma")}));
     ASSERT_NE(w.FontList().at(1), nullptr);
     EXPECT_EQ(w.FontList().at(1)->SName, QStringLiteral("Host font"));

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace sorvak {
 
@@ -78,6 +79,27 @@ TEST_F(HostLinkTest, openSharedLink_opensTheFourAreasOfTheNumber_sharedBothWays)
     for (const AreaSpec &a : kAreas) {
         EXPECT_FALSE(SharedAreaOpen(a.area));
         EXPECT_TRUE(ObjectExists(objectName(a.prefix, "5"))) << "the editor never removes an area";
+    }
+}
+
+// The held link is open while its holder lives and closed when it goes, by
+// the end of its scope or by an error leaving it.
+TEST_F(HostLinkTest, scopedSharedLink_openWhileHeld_closedWhenItGoesAnyWay)
+{
+    std::vector<std::unique_ptr<TestArea>> areas;
+    for (const AreaSpec &a : kAreas)
+        areas.push_back(std::make_unique<TestArea>(objectName(a.prefix, "6"), a.size));
+    for (const bool throws : {false, true}) {
+        try {
+            const ScopedSharedLink held(QStringLiteral("6"));
+            for (const AreaSpec &a : kAreas)
+                EXPECT_TRUE(SharedAreaOpen(a.area)) << a.prefix;
+            if (throws)
+                throw std::runtime_error("start-up failed");
+        } catch (const std::runtime_error &) {
+        }
+        for (const AreaSpec &a : kAreas)
+            EXPECT_FALSE(SharedAreaOpen(a.area)) << a.prefix << (throws ? " after an error" : "");
     }
 }
 

@@ -1,6 +1,6 @@
-#include "colour/imagebox.h"
+#include "controls/imagebox.h"
 
-#include "colour/colorshape.h"
+#include "controls/shapebox.h"
 
 #include <QEvent>
 #include <QMouseEvent>

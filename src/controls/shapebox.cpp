@@ -1,6 +1,5 @@
-#include "colour/colorshape.h"
+#include "controls/shapebox.h"
 
-#include "colour/qcolorvalue.h"
 #include "controls/pixelfill.h"
 
 #include <QMouseEvent>
@@ -14,7 +13,7 @@ TmShape::TmShape(QWidget *parent)
 {
 }
 
-void TmShape::SetBrushColor(ColorValue rgb)
+void TmShape::SetBrushColor(QRgb rgb)
 {
     FBrushColor = rgb;
     update();
@@ -29,7 +28,7 @@ void TmShape::SetOutlined(bool on)
 void TmShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColorFromRGB(FBrushColor));
+    p.fillRect(rect(), QColor(qRed(FBrushColor), qGreen(FBrushColor), qBlue(FBrushColor)));
     if (FOutlined)
         FillOutline(p, rect(), Qt::black);
     if (hasFocus())

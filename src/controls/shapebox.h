@@ -1,8 +1,8 @@
 #pragma once
 // TmShape: a filled rectangle, optionally outlined one pixel in black; the
-// base colour swatches and the grey shadows behind the value edits.
-#include "style/colorvalue.h"
-
+// base colour swatches and the grey shadows behind the value edits. The
+// colour is Qt's RGB; its alpha is not used, the fill is always solid.
+#include <QRgb>
 #include <QWidget>
 
 class QPainter;
@@ -15,8 +15,8 @@ class TmShape : public QWidget
 public:
     explicit TmShape(QWidget *parent = nullptr);
 
-    ColorValue BrushColor() const { return FBrushColor; }
-    void SetBrushColor(ColorValue rgb);
+    QRgb BrushColor() const { return FBrushColor; }
+    void SetBrushColor(QRgb rgb);
     bool Outlined() const { return FOutlined; }
     void SetOutlined(bool on);
 
@@ -28,7 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    ColorValue FBrushColor = 0xFFFFFF;
+    QRgb FBrushColor = qRgb(255, 255, 255);
     bool FOutlined = true;
 };
 
