@@ -126,15 +126,22 @@ dialog_window() {
 
 shoot ''
 
-# The page of `sorvak-style html` for the same styles, in headless Chromium.
+# The proof sheet of `sorvak-style html` for the same styles, in headless
+# Chromium: as it opens (white) and in night mode, its radio button checked
+# in a copy of the page (the page's switches need a click otherwise).
 if command -v chromium >/dev/null; then
   "$(dirname "$SORVAK_EDITOR")/../tools/sorvak-style/sorvak-style" html "$style" >"$E2E_TMP/styles.html" || true
+  sed -e 's/id="mode-white" checked="checked"/id="mode-white"/' \
+    -e 's/id="mode-night"/id="mode-night" checked="checked"/' "$E2E_TMP/styles.html" >"$E2E_TMP/styles-night.html"
   sandbox=()
   [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-  chromium --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update \
-    --disable-sync "${sandbox[@]}" --user-data-dir="$E2E_TMP/chromium" --window-size=900,760 --hide-scrollbars \
-    --screenshot="$out/styles-page.png" "file://$E2E_TMP/styles.html" >/dev/null 2>&1
-  echo "$out/styles-page.png"
+  for page in styles styles-night; do
+    shot=$out/${page/styles/styles-page}.png
+    chromium --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update \
+      --disable-sync "${sandbox[@]}" --user-data-dir="$E2E_TMP/chromium" --window-size=900,1500 --hide-scrollbars \
+      --screenshot="$shot" "file://$E2E_TMP/$page.html" >/dev/null 2>&1
+    echo "$shot"
+  done
 fi
 
 if [ -f "$(dirname "$SORVAK_EDITOR")/Sorvak2_ENG.lng" ]; then

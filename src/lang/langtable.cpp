@@ -270,12 +270,17 @@ std::unique_ptr<TLangTranslator> &Translator()
     return translator;
 }
 
-void InitLanguage(const QString &programFilePath)
+void InitLanguageTable(const QString &programFilePath)
 {
     LanguageState &s = state();
     s = LanguageState{};
     s.programFolder = QFileInfo(programFilePath).absolutePath();
     ReadLanguageSetting();
+}
+
+void InitLanguage(const QString &programFilePath)
+{
+    InitLanguageTable(programFilePath);
     if (QCoreApplication::instance() && !Translator()) {
         Translator() = std::make_unique<TLangTranslator>();
         QCoreApplication::installTranslator(Translator().get());

@@ -60,6 +60,11 @@ void LoadLanguage(const QString &code);
 // table, sets the code to "HUN" and runs ReadLanguageSetting.
 void InitLanguage(const QString &programFilePath);
 
+// InitLanguage without the translator: the table for a program that asks it
+// for its texts itself and keeps the core libraries' messages in English
+// (sorvak-style, whose page alone is in the table's language).
+void InitLanguageTable(const QString &programFilePath);
+
 // Frees the table and returns to the state before InitLanguage.
 void FreeLanguage();
 

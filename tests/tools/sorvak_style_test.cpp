@@ -484,10 +484,15 @@ TEST(StyleHtml, selfContainedPage_everyStyleWithItsFindings)
     EXPECT_TRUE(page.contains(QStringLiteral("--sorvak-c0: #ff0000;")));
     EXPECT_FALSE(page.contains(QStringLiteral("<link"))) << "no outside files";
     EXPECT_TRUE(page.contains(QStringLiteral("Piros &lt;1&gt;")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<p class=\"sorvak-f0\" id=\"F0\">Normál és <a>aktív</a> szöveg</p>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("class=\"sorvak-p0\" id=\"P0\"")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding contrast\">the normal text #C0C0C0")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding missing-reference\">FONT names font style F3")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<div class=\"style font\" id=\"F0\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<p class=\"sample sorvak-f0 paper\">Normál és <a>aktív</a> szöveg – "
+                                             "Árvíztűrő tükörfúrógép</p>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<div class=\"style paragraph\" id=\"P0\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<p class=\"sample sorvak-p0\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding warning contrast\"><span class=\"level\">"
+                                             "figyelmeztetés</span> the normal text #C0C0C0")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li class=\"finding error missing-reference\"><span class=\"level\">"
+                                             "hiba</span> FONT names font style F3")));
 }
 
 } // namespace sorvak
@@ -548,14 +553,17 @@ TEST(StyleEscapes, htmlOfHostileStyleText_staysThePagesOwn)
              "font-family: \"A\\c }body { background-color: red }\", sans-serif;",
              "the tab list &#39;&lt;/li&gt;&lt;script&gt;alert(2)&lt;/script&gt;&#39;",
              // The text outside the sections, at the head of the page.
-             "<li class=\"finding outside-section\">line 14 stands outside any section"}) {
+             "<li class=\"finding warning outside-section\"><span class=\"level\">figyelmeztetés</span> line 14 "
+             "stands outside any section"}) {
         EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
     }
     const TStylesPageCheck check = CheckStylesPage(r.out);
     EXPECT_EQ(check.Problem, QString()) << page.toStdString();
     // The page's skeleton is every element it can hold: the check allows no more.
-    EXPECT_EQ(check.Elements, QSet<QString>({"html", "head", "meta", "title", "style", "body", "h1", "h2", "div",
-                                             "span", "b", "code", "p", "a", "ul", "li"}));
+    EXPECT_EQ(check.Elements,
+              QSet<QString>({"html", "head", "meta", "title", "style", "body", "header", "nav", "main", "section", "h1",
+                             "h2", "h3", "div", "span", "code", "p", "a", "ul", "li", "input", "label", "svg", "filter",
+                             "feColorMatrix"}));
 }
 
 // The check itself finds what a browser would not take for the page's own.
@@ -566,7 +574,12 @@ TEST(StyleEscapes, pageCheck_findsForeignMarkup_table)
         const char *body;
         bool passes;
     } cases[] = {
-        {"p { color: red; }", "<div class=\"style\"><b>C0</b> a &amp; b &#39;</div>", true},
+        {"p { color: red; }", "<div class=\"style\" id=\"C0\"><h3>C0</h3> a &amp; b &#39; <a href=\"#C0\">C0</a></div>",
+         true},
+        // Links lead to places in the page only.
+        {"", "<p><a href=\"https://example.invalid/\">x</a></p>", false},
+        {"", "<p><a href=\"#F9\">F9</a></p>", false},
+        {"", "<p><a href=\"\">here</a></p>", false},
         {"", "<script>alert(1)</script>", false},
         {"", "<div onclick=\"x\">a</div>", false},
         {"", "<p>unclosed", false},

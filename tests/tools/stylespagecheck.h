@@ -2,7 +2,8 @@
 // What a page of `sorvak-style html` may hold, whatever the style text: the
 // page is well-formed XML (polyglot XHTML), so Qt's XML reader takes it
 // apart as a browser would, and it holds only the elements and attributes
-// its generator writes, with plain text in its style and title elements.
+// its generator writes, with plain text in its style and title elements,
+// and links only to places in itself.
 // Shared by the unit tests and the fuzz target of the page.
 #include <QByteArray>
 #include <QSet>
@@ -19,9 +20,12 @@ struct TStylesPageCheck {
 
 inline TStylesPageCheck CheckStylesPage(const QByteArray &page)
 {
-    static const QSet<QString> kElements{"html", "head", "meta", "title", "style", "body", "h1", "h2",
-                                         "div",  "span", "b",    "code",  "p",     "a",    "ul", "li"};
-    static const QSet<QString> kAttributes{"lang", "charset", "class", "id", "style"};
+    static const QSet<QString> kElements{"html", "head", "meta", "title", "style", "body", "header", "nav", "main",
+                                         "section", "h1", "h2", "h3", "div", "span", "code", "p", "a", "ul", "li",
+                                         "input", "label", "svg", "filter", "feColorMatrix"};
+    static const QSet<QString> kAttributes{"lang", "charset", "http-equiv", "content", "class", "id", "style", "href",
+                                           "type", "name", "checked", "for", "width", "height", "aria-hidden",
+                                           "color-interpolation-filters", "values"};
     TStylesPageCheck check;
     const auto fail = [&check](const QXmlStreamReader &xml, const QString &what) {
         check.Problem = QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(what);
@@ -36,6 +40,7 @@ inline TStylesPageCheck CheckStylesPage(const QByteArray &page)
     };
     QXmlStreamReader xml(page);
     QStringList open;
+    QSet<QString> ids, targets;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartDocument:
@@ -54,6 +59,14 @@ inline TStylesPageCheck CheckStylesPage(const QByteArray &page)
                     return fail(xml, QStringLiteral("attribute %1 on <%2>").arg(a.name().toString(), name));
                 if (controlIn(a.value()))
                     return fail(xml, QStringLiteral("control character in an attribute of <%1>").arg(name));
+                if (a.name() == u"id")
+                    ids.insert(a.value().toString());
+                // A link leads to a place in the page, never out of it.
+                if (a.name() == u"href") {
+                    if (!a.value().startsWith(u'#'))
+                        return fail(xml, QStringLiteral("link to %1 out of the page").arg(a.value().toString()));
+                    targets.insert(a.value().mid(1).toString());
+                }
             }
             check.Elements.insert(name);
             open.append(name);
@@ -77,6 +90,9 @@ inline TStylesPageCheck CheckStylesPage(const QByteArray &page)
     }
     if (xml.hasError())
         return fail(xml, xml.errorString());
+    for (const QString &target : targets)
+        if (!ids.contains(target))
+            return fail(xml, QStringLiteral("link to #%1, which is no place in the page").arg(target));
     return check;
 }
 

@@ -15,6 +15,7 @@
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
 #include "tools/sorvak-style/palettecommands.h"
+#include "tools/sorvak-style/proofsheet.h"
 #include "tools/sorvak-style/stylejson.h"
 #include "tools/sorvak-style/stylecss.h"
 #include "tools/sorvak-style/stylegit.h"
@@ -457,7 +458,7 @@ int runWeb(const char *name, bool page, const Parsed &p, QIODevice &in, QIODevic
     if (!source || !readLists(*source, lists, err, &sections))
         return kExitFailed;
     if (page)
-        out.write(StylesToHtml(lists, LintStyles(lists, sections), QFileInfo(source->name).fileName(), *unit).toUtf8());
+        out.write(ProofSheet(lists, sections, QFileInfo(source->name).fileName(), *unit).toUtf8());
     else
         out.write(StylesToCss(lists, *unit).toUtf8());
     return kExitOk;
@@ -589,10 +590,15 @@ const Command kCommands[] = {
     {"html", "sorvak-style html [--unit=px|pt] [FILE|-]",
      "Usage: sorvak-style html [--unit=px|pt] [FILE|-]\n"
      "\n"
-     "Prints one self-contained UTF-8 page that shows every style: the colour\n"
-     "styles as named swatches with their codes, each font style as a sample line\n"
-     "with its active text, each paragraph style as a paragraph, with the lint\n"
-     "findings beside the style they concern. The page's CSS is that of 'css'.\n",
+     "Prints the proof sheet of the styles: one self-contained UTF-8 page (it loads\n"
+     "nothing and runs no script) in the language of the editor's settings, with a\n"
+     "table of contents by kind. Each colour style as a swatch with its codes and\n"
+     "the styles that use it; each font style on sample text with its contrast\n"
+     "(WCAG ratio and level, APCA Lc) and the paragraph styles on it; each paragraph\n"
+     "style as a paragraph of text in its font; each with its lint findings.\n"
+     "Switches on the page show the samples in a reading mode (white, sepia, night,\n"
+     "e-ink) and as readers with a colour vision deficiency see them. It prints\n"
+     "with a page for each kind. The page's CSS is that of 'css'.\n",
      false, {"--unit="}, runHtml},
     {"hls", "sorvak-style hls H L S",
      "Usage: sorvak-style hls H L S\n"

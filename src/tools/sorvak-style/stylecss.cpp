@@ -1,11 +1,8 @@
 #include "tools/sorvak-style/stylecss.h"
 
-#include "base/textutil.h"
 #include "colour/colorarith.h"
 #include "style/csscolor.h"
-#include "style/stylewriter.h"
 
-#include <QHash>
 #include <QStringList>
 
 namespace sorvak {
@@ -123,14 +120,6 @@ QString Align(ParAlign align)
         return QStringLiteral("left");
     }
 }
-
-// Text for the page's text and attribute values: the markup characters as
-// references, the control characters a page may not hold in their visible
-// form (a numeric reference would not do: HTML reads &#x85; as "…").
-QString Escaped(QStringView text)
-{
-    return EscapeControls(text).toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
-}
 }
 
 QString StylesToCss(const StyleLists &lists, TCssUnit unit)
@@ -171,70 +160,6 @@ QString StylesToCss(const StyleLists &lists, TCssUnit unit)
         css += Rule(QStringLiteral(".sorvak-p%1").arg(k), d);
     }
     return css;
-}
-
-QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &findings, const QString &title,
-                     TCssUnit unit)
-{
-    // Each style's findings as list items, gathered once; those of no style
-    // (text outside the sections) stand under the page's heading. Every
-    // template takes its texts in one arg(), so that a "%1" in a name is
-    // never taken for a marker.
-    QHash<QString, QString> items;
-    for (const TLintFinding &f : findings)
-        items[f.Style] += QStringLiteral("<li class=\"finding %1\">%2</li>").arg(Escaped(f.Check), Escaped(f.Message));
-    const auto findingsOf = [&items](const QString &style) {
-        const auto at = items.constFind(style);
-        return at == items.constEnd() ? QString() : QStringLiteral("<ul class=\"findings\">") + *at + QStringLiteral("</ul>");
-    };
-    QString body = findingsOf(QString());
-    if (!body.isEmpty())
-        body += u'\n';
-    body += QStringLiteral("<h2>Színstílusok</h2>\n");
-    for (int k = 0; k < lists.ColorList.count(); ++k) {
-        const TColorRec *c = lists.ColorList.at(k);
-        if (!c)
-            continue;
-        const QString id = QStringLiteral("C%1").arg(k);
-        body += QStringLiteral("<div class=\"style colour\" id=\"%1\"><span class=\"swatch\" style=\"background: "
-                               "var(--sorvak-c%2)\"></span> <b>%1</b> %3 <code>%4</code> <code>%5</code>%6</div>\n")
-                    .arg(id, QString::number(k), Escaped(c->SName), FormatColorHex(c->Color),
-                         Hex(DisplayRGB(c->Color, &lists.ColorList)), findingsOf(id));
-    }
-    body += QStringLiteral("<h2>Betűstílusok</h2>\n");
-    for (int k = 0; k < lists.FontList.count(); ++k) {
-        const TFontRec *f = lists.FontList.at(k);
-        if (!f)
-            continue;
-        const QString id = QStringLiteral("F%1").arg(k);
-        body += QStringLiteral("<div class=\"style font\"><b>%1</b> %2<p class=\"sorvak-f%3\" id=\"%1\">Normál és "
-                               "<a>aktív</a> szöveg</p>%4</div>\n")
-                    .arg(id, Escaped(f->SName), QString::number(k), findingsOf(id));
-    }
-    body += QStringLiteral("<h2>Bekezdésstílusok</h2>\n");
-    for (int k = 0; k < lists.ParList.count(); ++k) {
-        const TParStyle *p = lists.ParList.at(k);
-        if (!p)
-            continue;
-        const QString id = QStringLiteral("P%1").arg(k);
-        body += QStringLiteral("<div class=\"style paragraph\"><b>%1</b> %2<p class=\"sorvak-p%3\" id=\"%1\">Ez a "
-                               "bekezdés a(z) %1 stílusban áll: a betűje, az igazítása, a margói és az első sor "
-                               "behúzása mind a stílusé. A szöveg elég hosszú ahhoz, hogy több sorba törjön, így "
-                               "látszik a sorkizárás és a margók hatása is.</p>%4</div>\n")
-                    .arg(id, Escaped(p->SName), QString::number(k), findingsOf(id));
-    }
-    // Well-formed XML as well as HTML (the void meta element closed), so an
-    // XML reader sees the page as a browser does. The style sheet holds no
-    // text that could end its element: CssString escapes '<' and '&'.
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
-                          "<style>\n%2\n"
-                          "body { font-family: sans-serif; margin: 1em 2em; }\n"
-                          ".style { margin: 0.8em 0; }\n"
-                          ".swatch { display: inline-block; width: 2em; height: 1em; border: 1px solid #000; "
-                          "vertical-align: middle; }\n"
-                          ".findings { color: #a00000; margin: 0.2em 0; }\n"
-                          "</style>\n</head>\n<body>\n<h1>%1</h1>\n%3</body>\n</html>\n")
-        .arg(Escaped(title), StylesToCss(lists, unit), body);
 }
 
 } // namespace sorvak

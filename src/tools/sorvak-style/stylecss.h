@@ -1,6 +1,7 @@
 #pragma once
 // The styles for the web: the colour styles as custom properties, the font
-// and paragraph styles as classes, and a page that shows every style.
+// and paragraph styles as classes, and a page that shows every style (made
+// in proofsheet.cpp).
 #include "style/stylerecords.h"
 #include "tools/sorvak-style/stylelint.h"
 
@@ -21,8 +22,10 @@ enum class TCssUnit { Px, Pt };
 // system colour keyword.
 QString StylesToCss(const StyleLists &lists, TCssUnit unit);
 
-// One self-contained UTF-8 page of every style, the CSS inside it, each
-// style's lint findings beside it. title names the page.
+// The proof sheet (proofsheet.h) of the styles with these findings: one
+// self-contained UTF-8 page of every style, the CSS inside it, each style's
+// findings beside it, its texts in the language table's language. title
+// names the page.
 QString StylesToHtml(const StyleLists &lists, const std::vector<TLintFinding> &findings, const QString &title,
                      TCssUnit unit);
 
