@@ -160,9 +160,11 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     try {
         // The application has taken its own options (-platform, ...) out of argv.
         TFormStyleEditor window({QCoreApplication::applicationFilePath(), argumentsOf()});
+        SetIconAfterFirstPaint(window);
+        // Last, so that a hook on the first paint sees it before the work
+        // put off until then (a window's last event filter sees events first).
         if (beforeShow)
             beforeShow(window);
-        SetIconAfterFirstPaint(window);
         window.show();
         exitCode = app.exec();
     } catch (const TStartupError &e) {
