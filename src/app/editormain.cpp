@@ -4,6 +4,7 @@
 #include "base/filename.h"
 #include "base/textfile.h"
 #include "base/version.h"
+#include "controls/afterfirstpaint.h"
 #include "dialogs/errorreport.h"
 #include "editor/editorstart.h"
 #include "editor/styleeditor.h"
@@ -75,37 +76,17 @@ private:
     bool FReachable = false;
 };
 
-// The window icon: the icon theme's, else the bundled picture. Looking it up
-// in the theme (its index files) and decoding the picture (which makes the
-// toolkit list its image-format plugins) would take a fifth of the start,
-// so it is set once the window has been painted for the first time.
-class TIconAfterFirstPaint : public QObject
-{
-public:
-    explicit TIconAfterFirstPaint(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QGuiApplication::setWindowIcon(QIcon::fromTheme(
-                        QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 } // namespace
 
 void SetIconAfterFirstPaint(QWidget &window)
 {
-    new TIconAfterFirstPaint(window);
+    // Looking the icon up in the theme (its index files) and decoding the
+    // picture (which makes the toolkit list its image-format plugins) would
+    // take a fifth of the start.
+    AfterFirstPaint(window, [] {
+        QGuiApplication::setWindowIcon(
+            QIcon::fromTheme(QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
+    });
 }
 
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)

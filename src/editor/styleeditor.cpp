@@ -297,7 +297,7 @@ void TFormStyleEditor::FormCreate()
     FColorSet->SetColorList(&ColorList());
     FColorSet->FillDefinedColors();
     ConnectEvents();
-    NameControls(this);
+    NameControlsAfterFirstPaint(this);
     // The offset label stands above both boxes; each box also says its axis.
     const QString offset = StripAccessKey(Label18->text());
     ieOffX->setAccessibleName(offset + QStringLiteral(" X"));
