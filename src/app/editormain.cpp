@@ -5,6 +5,7 @@
 #include "base/textfile.h"
 #include "base/version.h"
 #include "controls/afterfirstpaint.h"
+#include "controls/groupboxframe.h"
 #include "dialogs/errorreport.h"
 #include "editor/editorstart.h"
 #include "editor/styleeditor.h"
@@ -133,6 +134,8 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     TEditorApplication app(argc, argv);
     display.Close();
     InitEditorResources();
+    // The first paint's group boxes load no image plugin.
+    PreloadGroupBoxFrame();
     // Docks and task bars find the program's desktop entry and icon.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgram));
     // The texts of every window come from the language table.
