@@ -68,10 +68,13 @@ b="$build/bench"
   "$b/sorvak_pipette_bench" "$steps"
 ' perf "$b" "$work/example.sty" "$runs" "$steps" "$work/largest.sty" "$pause" | tee "$work/out.txt"
 echo "== reading and writing style text in-process, $io_runs rounds"
-"$b/sorvak_io_bench" "$io_runs" --save "$work/16mib.sty" | tee -a "$work/out.txt"
-echo "== peak memory of sorvak-style format on 16 MiB of text"
+"$b/sorvak_io_bench" "$io_runs" --save "$work/16mib.sty" --save-long-names "$work/16mib-names.sty" |
+  tee -a "$work/out.txt"
+echo "== peak memory of sorvak-style format on 16 MiB of text, and on 16 MiB with long non-Latin names"
 "$b/sorvak_peak_rss" "format: peak memory per byte of text" 4 "$work/16mib.sty" --- \
   "$build/src/tools/sorvak-style/sorvak-style" format "$work/16mib.sty" | tee -a "$work/out.txt"
+"$b/sorvak_peak_rss" "format, long non-Latin names: per byte" 4 "$work/16mib-names.sty" --- \
+  "$build/src/tools/sorvak-style/sorvak-style" format "$work/16mib-names.sty" | tee -a "$work/out.txt"
 
 echo
 echo "== summary"
