@@ -2,12 +2,14 @@
 // font page (where the colour panel sits): a mouse move goes through the
 // field's PickColor, the chooser's SyncFromColor, the window's listener and the
 // repaints of the chooser's sample, the colour slot and the font sample.
-// The step ends when every repaint it asked for is on the screen. Baseline: a
-// single repaint() of an empty top-level widget as large as the editor
-// window, since the step repaints several places across it.
+// The step ends when every repaint it asked for is on the screen. Baseline:
+// a stock twin of the colour panel (stocktwin.h: a picture for the field,
+// stock spin boxes and sliders), whose spin boxes and sliders take the real
+// panel's values at each step, with every repaint that asks for.
 //   dragstep_bench STYLEFILE [STEPS]
 #include "benchclock.h"
 #include "benchresult.h"
+#include "stocktwin.h"
 
 #include "editor/styleeditor.h"
 #include "lang/langtable.h"
@@ -15,7 +17,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -55,11 +56,11 @@ int main(int argc, char **argv)
         return 1;
     editor.move(0, 0);
 
-    QWidget empty;
-    empty.resize(editor.size());
-    empty.move(editor.width() + 20, 0);
-    empty.show();
-    if (!QTest::qWaitForWindowExposed(&empty))
+    TStockTwin twin = MakeStockTwin(*editor.ColorSet()->PanelColorSet);
+    std::unique_ptr<QWidget> twinWindow(twin.Root);
+    twinWindow->move(editor.width() + 20, 0);
+    twinWindow->show();
+    if (!QTest::qWaitForWindowExposed(twinWindow.get()))
         return 1;
     QTest::qWait(200);
 
@@ -82,7 +83,8 @@ int main(int argc, char **argv)
         SendMouse(field, QEvent::MouseMove, at, Qt::NoButton);
         FinishRepaints();
         const std::int64_t t1 = MonotonicNs();
-        empty.repaint();
+        twin.CopyValues();
+        FinishRepaints();
         const std::int64_t t2 = MonotonicNs();
         // The step really went through to the font style.
         if (editor.FontPage().Current()->Color != colours[(i + 1) % 2]) {
@@ -99,8 +101,8 @@ int main(int argc, char **argv)
     }
     SendMouse(field, QEvent::MouseButtonRelease, points[0], Qt::LeftButton);
 
-    std::printf("colour-field drag step, median of %d: %.1f us; repaint of an empty %dx%d widget: %.1f us\n",
-                steps, Median(step), editor.width(), editor.height(), Median(baseline));
-    PrintResult("colour-field drag step", Median(step), Median(baseline), "us", 3.0);
+    std::printf("colour-field drag step, median of %d: %.1f us; the stock twin of the colour panel: %.1f us\n",
+                steps, Median(step), Median(baseline));
+    PrintResult("colour-field drag step (against a stock twin)", Median(step), Median(baseline), "us", 1.2);
     return 0;
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The first-paint hook both start-up programs share: once the window has had
+// The first-paint hook the start-up programs share: once the window has had
 // its first paint event, the paint pass (which paints the children and puts
-// the picture on the screen) runs to its end; the next turn of the event loop
-// prints the monotonic clock as "firstpaint_ns N" and quits.
+// the picture on the screen) runs to its end; then a queued call prints the
+// monotonic clock as "firstpaint_ns N" and quits. Installed as the window's
+// last event filter, it sees the paint first, so its call is queued before
+// any work the window puts off until after its first paint.
 #include "benchclock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -25,12 +26,15 @@ protected:
     {
         if (watched == &FWindow && event->type() == QEvent::Paint && !FSeen) {
             FSeen = true;
-            QTimer::singleShot(0, this, [] {
-                const long long now = MonotonicNs();
-                std::printf("firstpaint_ns %lld\n", now);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    const long long now = MonotonicNs();
+                    std::printf("firstpaint_ns %lld\n", now);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

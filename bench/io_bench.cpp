@@ -1,11 +1,13 @@
 // Reading and writing whole style texts in-process, 1 MiB and 16 MiB of
 // them:
-//   io_bench [RUNS] [--save FILE]
+//   io_bench [RUNS] [--save FILE] [--save-long-names FILE]
 // Reading is the file's bytes to the three lists (the code page decoded,
 // the lines read); writing is the lists to the bytes of a file. Each figure
 // is a median of RUNS (default 7; five times as many for 1 MiB) and is set
 // against its goal: reading at 300 MB/s, writing at 400 MB/s. --save keeps
-// the 16 MiB text in FILE (perf.sh measures "sorvak-style format" on it).
+// the 16 MiB text in FILE (perf.sh measures "sorvak-style format" on it);
+// --save-long-names keeps 16 MiB with long non-Latin names in FILE, for the
+// same measure (it is not timed).
 #include "benchclock.h"
 #include "benchresult.h"
 
@@ -26,13 +28,25 @@ namespace {
 // A book's styles in the writer's layout, as many of each kind as fill about
 // the given number of bytes: named colour styles, font styles that refer to
 // them by number and by name, paragraph styles with tab stops. The names
-// grow with the size, as the number of styles is bounded.
-QByteArray MakeText(qsizetype bytes)
+// grow with the size, as the number of styles is bounded. With longNames,
+// every name is as long as the reader keeps (255 characters), of letters
+// outside Latin-1 (the Central European ones of the code page), and there
+// are as many styles as fill the bytes.
+QByteArray MakeText(qsizetype bytes, bool longNames = false)
 {
     // About 450 bytes for one style of each kind with the names below.
-    const int perKind = int(std::min<qsizetype>(bytes / 450 + 1, kMaxStyleNumber + 1));
+    constexpr qsizetype kLongPad = 240;
+    const qsizetype perStyles = longNames ? 450 + 3 * kLongPad : 450;
+    const int perKind = int(std::min<qsizetype>(bytes / perStyles + 1, kMaxStyleNumber + 1));
     const qsizetype spare = bytes / perKind - 450;
-    const QString pad = QString(int(std::max<qsizetype>(spare / 3, 1)), u'é');
+    QString pad = QString(int(std::max<qsizetype>(spare / 3, 1)), u'é');
+    if (longNames) {
+        const QString letters = QStringLiteral("őűŐŰčřšžŁłĆńŚźĘą");
+        pad.clear();
+        while (pad.size() < kLongPad)
+            pad += letters;
+        pad.truncate(kLongPad);
+    }
     StyleLists lists;
     for (int n = 0; n < perKind; ++n) {
         auto c = std::make_unique<TColorRec>();
@@ -71,13 +85,22 @@ int main(int argc, char **argv)
 {
     int runs = 7;
     const char *save = nullptr;
+    const char *saveLongNames = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
             save = argv[++i];
+        else if (std::strcmp(argv[i], "--save-long-names") == 0 && i + 1 < argc)
+            saveLongNames = argv[++i];
         else if ((runs = std::atoi(argv[i])) < 1) {
-            std::fprintf(stderr, "usage: %s [RUNS] [--save FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [RUNS] [--save FILE] [--save-long-names FILE]\n", argv[0]);
             return 2;
         }
+    }
+    if (saveLongNames) {
+        const QByteArray text = MakeText(qsizetype(16) << 20, true);
+        QFile f(QString::fromLocal8Bit(saveLongNames));
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+            return 1;
     }
     for (const qsizetype size : {qsizetype(1) << 20, qsizetype(16) << 20}) {
         const QByteArray text = MakeText(size);

@@ -1,10 +1,13 @@
 // One page switch of the real editor window, from the font page to the
 // colour page or the paragraph page and back, until every repaint it asked
-// for is done. Baseline: the same switch on an empty QTabWidget of the
-// window's size with three empty pages.
+// for is done. Baseline: the same switch on a stock twin of the page control
+// (stocktwin.h), each page cloned from the real one as it shows; for
+// comparison, the switch on an empty QTabWidget of the same size with three
+// empty pages.
 //   pageswitch_bench STYLEFILE [STEPS]
 #include "benchclock.h"
 #include "benchresult.h"
+#include "stocktwin.h"
 
 #include "editor/styleeditor.h"
 #include "lang/langtable.h"
@@ -43,37 +46,54 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&editor))
         return 1;
     editor.move(0, 0);
+    QTabWidget *pageControl = editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
 
+    // The twin's pages are taken as the real ones show (the colour panel
+    // moves to the page shown), at the page control's size.
+    QTabWidget twin;
+    twin.setFont(pageControl->font());
+    std::vector<TStockTwin> pages;
+    for (int i = 0; i < pageControl->count(); ++i) {
+        pageControl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        pages.push_back(MakeStockTwin(*pageControl->widget(i)));
+        twin.addTab(pages.back().Root, pageControl->tabText(i));
+    }
+    twin.resize(pageControl->size());
+    twin.move(editor.width() + 20, 0);
+    twin.show();
     QTabWidget empty;
-    for (const char *caption : {"Színek", "Betűtípusok", "Bekezdések"})
-        empty.addTab(new QWidget, QString::fromUtf8(caption));
-    empty.resize(editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->size());
-    empty.move(editor.width() + 20, 0);
+    for (int i = 0; i < pageControl->count(); ++i)
+        empty.addTab(new QWidget, pageControl->tabText(i));
+    empty.resize(pageControl->size());
+    empty.move(editor.width() + 20, twin.height() + 20);
     empty.show();
-    if (!QTest::qWaitForWindowExposed(&empty))
+    if (!QTest::qWaitForWindowExposed(&twin) || !QTest::qWaitForWindowExposed(&empty))
         return 1;
     QTest::qWait(200);
 
     // Font page to colour page and back, then to the paragraph page and back.
     const int order[4] = {0, 1, 2, 1};
-    std::vector<double> step, baseline;
+    std::vector<double> step, baseline, bare;
     for (int i = 0; i < steps + 40; ++i) {
         const int page = order[i % 4];
-        const double s = SwitchUs(editor.findChild<QTabWidget *>(QStringLiteral("PageControl1")), page);
-        const double b = SwitchUs(&empty, page);
-        if (editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex() != page) {
+        const double s = SwitchUs(pageControl, page);
+        const double b = SwitchUs(&twin, page);
+        const double e = SwitchUs(&empty, page);
+        if (pageControl->currentIndex() != page) {
             std::fprintf(stderr, "the editor did not switch to page %d\n", page);
             return 1;
         }
         if (i >= 40) { // the first ones build and warm up
             step.push_back(s);
             baseline.push_back(b);
+            bare.push_back(e);
         }
         if (i % 20 == 0)
             QCoreApplication::processEvents();
     }
-    std::printf("page switch, median of %d: %.1f us; empty tab widget: %.1f us\n", steps, Median(step),
-                Median(baseline));
-    PrintResult("page switch", Median(step), Median(baseline), "us", 1.5);
+    std::printf("page switch, median of %d: %.1f us; stock twin: %.1f us; empty tab widget: %.1f us (%.2fx)\n",
+                steps, Median(step), Median(baseline), Median(bare), Median(step) / Median(bare));
+    PrintResult("page switch (against a stock twin)", Median(step), Median(baseline), "us", 1.1);
     return 0;
 }

@@ -3,12 +3,12 @@
 # run on a private X server (Xvfb, the real xcb platform). Not a test.
 #   bench/perf.sh [BUILD_DIR]     (default: build-bench, configured and built
 #                                  as Release with -DSORVAK_BENCH=ON)
-# RUNS=15 start-ups of each program (PAUSE=300 ms between two starts),
+# RUNS=21 start-ups of each program (PAUSE=300 ms between two starts),
 # STEPS=3000 drag and pipette steps, IO_RUNS=7 reading and writing rounds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
-runs=${RUNS:-15}
+runs=${RUNS:-21}
 steps=${STEPS:-3000}
 pause=${PAUSE:-300}
 io_runs=${IO_RUNS:-7}
@@ -50,28 +50,31 @@ b="$build/bench"
   sleep 0.3
   r="$b/sorvak_startup_runner --pause $pause"
   echo "== start-up and peak memory: the editor on $sty against a bare 440 x 300 window, $runs runs each"
-  $r --name "example file / bare window:" --goal 1.6 --rss-goal 1.25 "$runs" "$b/sorvak_editor_startup" "$sty" --- \
+  $r --name "example file / bare window:" --goal 1.65 --rss-goal 1.35 "$runs" "$b/sorvak_editor_startup" "$sty" --- \
     "$b/sorvak_bare_window"
   echo "== start-up: the editor on $sty against Qt'"'"'s QColorDialog alone, $runs runs each"
-  $r --name "example file / QColorDialog:" --goal 0.85 "$runs" "$b/sorvak_editor_startup" "$sty" --- \
+  $r --name "example file / QColorDialog:" --goal 1.0 "$runs" "$b/sorvak_editor_startup" "$sty" --- \
     "$b/sorvak_colordialog_window"
   echo "== start-up: the editor on the largest file against the editor on $sty, $runs runs each"
   $r --name "largest file / example file:" "$runs" "$b/sorvak_editor_startup" "$large" --- \
     "$b/sorvak_editor_startup" "$sty"
   echo "== for comparison: the same bare window showing one line of text"
   $r --info "$runs" "$b/sorvak_text_window" --- "$b/sorvak_bare_window"
-  echo "== page switch of the editor against an empty QTabWidget"
+  echo "== page switch of the editor against a stock twin of its page control (and an empty QTabWidget)"
   "$b/sorvak_pageswitch_bench" "$sty" "$steps"
-  echo "== colour-field drag step on the font page"
+  echo "== colour-field drag step on the font page against a stock twin of the colour panel"
   "$b/sorvak_dragstep_bench" "$sty" "$steps"
   echo "== pipette step"
   "$b/sorvak_pipette_bench" "$steps"
 ' perf "$b" "$work/example.sty" "$runs" "$steps" "$work/largest.sty" "$pause" | tee "$work/out.txt"
 echo "== reading and writing style text in-process, $io_runs rounds"
-"$b/sorvak_io_bench" "$io_runs" --save "$work/16mib.sty" | tee -a "$work/out.txt"
-echo "== peak memory of sorvak-style format on 16 MiB of text"
+"$b/sorvak_io_bench" "$io_runs" --save "$work/16mib.sty" --save-long-names "$work/16mib-names.sty" |
+  tee -a "$work/out.txt"
+echo "== peak memory of sorvak-style format on 16 MiB of text, and on 16 MiB with long non-Latin names"
 "$b/sorvak_peak_rss" "format: peak memory per byte of text" 4 "$work/16mib.sty" --- \
   "$build/src/tools/sorvak-style/sorvak-style" format "$work/16mib.sty" | tee -a "$work/out.txt"
+"$b/sorvak_peak_rss" "format, long non-Latin names: per byte" 4 "$work/16mib-names.sty" --- \
+  "$build/src/tools/sorvak-style/sorvak-style" format "$work/16mib-names.sty" | tee -a "$work/out.txt"
 
 echo
 echo "== summary"

@@ -1,9 +1,12 @@
 #include "app/editormain.h"
 
+#include "app/displaycheck.h"
 #include "app/editorapplication.h"
 #include "base/filename.h"
 #include "base/textfile.h"
 #include "base/version.h"
+#include "controls/afterfirstpaint.h"
+#include "controls/groupboxframe.h"
 #include "dialogs/errorreport.h"
 #include "editor/editorstart.h"
 #include "editor/styleeditor.h"
@@ -14,7 +17,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <cstdio>
-#include <xcb/xcb.h>
+#include <optional>
 
 // The resources of a static library are brought in by name, from the global
 // namespace.
@@ -33,79 +36,17 @@ void PrintTo(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Whether Qt will find a screen to show the window on. Platforms other than
-// X11 and Wayland (offscreen, vnc, ...) are Qt's to judge; X11 is asked for
-// a connection, which Qt would otherwise end the program on failing. The
-// connection stays open until the application has its own: were it the X
-// server's only client, closing it would make the server start afresh,
-// and the application would wait for that.
-class TDisplayProbe
-{
-public:
-    explicit TDisplayProbe(const QStringList &arguments)
-    {
-        QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-        if (const qsizetype i = arguments.indexOf(QStringLiteral("-platform")); i >= 0 && i + 1 < arguments.size())
-            platform = arguments[i + 1];
-        const bool wantsX11 = platform.startsWith(QLatin1String("xcb"));
-        if ((!platform.isEmpty() && !wantsX11 && !platform.startsWith(QLatin1String("wayland")))
-            || (!wantsX11 && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
-            FReachable = true;
-            return;
-        }
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            return;
-        FConnection = xcb_connect(nullptr, nullptr);
-        FReachable = !xcb_connection_has_error(FConnection);
-    }
-    ~TDisplayProbe() { Close(); }
-    TDisplayProbe(const TDisplayProbe &) = delete;
-    TDisplayProbe &operator=(const TDisplayProbe &) = delete;
-
-    bool Reachable() const { return FReachable; }
-    void Close()
-    {
-        if (FConnection)
-            xcb_disconnect(FConnection);
-        FConnection = nullptr;
-    }
-
-private:
-    xcb_connection_t *FConnection = nullptr;
-    bool FReachable = false;
-};
-
-// The window icon: the icon theme's, else the bundled picture. Looking it up
-// in the theme (its index files) and decoding the picture (which makes the
-// toolkit list its image-format plugins) would take a fifth of the start,
-// so it is set once the window has been painted for the first time.
-class TIconAfterFirstPaint : public QObject
-{
-public:
-    explicit TIconAfterFirstPaint(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QGuiApplication::setWindowIcon(QIcon::fromTheme(
-                        QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 } // namespace
 
 void SetIconAfterFirstPaint(QWidget &window)
 {
-    new TIconAfterFirstPaint(window);
+    // Looking the icon up in the theme (its index files) and decoding the
+    // picture (which makes the toolkit list its image-format plugins) would
+    // take a fifth of the start.
+    AfterFirstPaint(window, [] {
+        QGuiApplication::setWindowIcon(
+            QIcon::fromTheme(QLatin1String(kProgram), QIcon(QStringLiteral(":/sorvak/sorvak-style-editor.png"))));
+    });
 }
 
 int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
@@ -139,19 +80,23 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         PrintTo(stdout, VersionLine(QLatin1String(kProgram)));
         return 0;
     }
-    TDisplayProbe display(arguments);
-    if (!display.Reachable()) {
-        PrintTo(stderr, QStringLiteral("%1: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
-                                       "reaches a running display server)\n")
-                            .arg(QLatin1String(kProgram)));
+    const QString noDisplay = QStringLiteral("%1: no display to show the window on (neither DISPLAY nor "
+                                             "WAYLAND_DISPLAY reaches a running display server)\n")
+                                  .arg(QLatin1String(kProgram));
+    if (!DisplayNamed(arguments)) {
+        PrintTo(stderr, noDisplay);
         return 1;
     }
 
     // A file size limit fails a save with a message instead of ending the editor.
     IgnoreFileSizeSignal();
+    // Whether the display answers, the application's own connection finds.
+    std::optional<TUnreachableDisplayExit> unreachable(std::in_place, noDisplay);
     TEditorApplication app(argc, argv);
-    display.Close();
+    unreachable.reset();
     InitEditorResources();
+    // The first paint's group boxes load no image plugin.
+    PreloadGroupBoxFrame();
     // Docks and task bars find the program's desktop entry and icon.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgram));
     // The texts of every window come from the language table.
@@ -160,9 +105,11 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     try {
         // The application has taken its own options (-platform, ...) out of argv.
         TFormStyleEditor window({QCoreApplication::applicationFilePath(), argumentsOf()});
+        SetIconAfterFirstPaint(window);
+        // Last, so that a hook on the first paint sees it before the work
+        // put off until then (a window's last event filter sees events first).
         if (beforeShow)
             beforeShow(window);
-        SetIconAfterFirstPaint(window);
         window.show();
         exitCode = app.exec();
     } catch (const TStartupError &e) {

@@ -1,5 +1,7 @@
 #include "controls/accessiblenames.h"
 
+#include "controls/afterfirstpaint.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGroupBox>
@@ -117,6 +119,11 @@ void NameControls(QWidget *root)
             follower = FollowerOf(root);
         widget->installEventFilter(follower);
     }
+}
+
+void NameControlsAfterFirstPaint(QWidget *window)
+{
+    AfterFirstPaint(*window, [window] { NameControls(window); });
 }
 
 } // namespace sorvak

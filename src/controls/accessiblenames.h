@@ -15,6 +15,12 @@ namespace sorvak {
 // hint follows later changes of the hint by itself.
 void NameControls(QWidget *root);
 
+// NameControls on a window once it has been painted for the first time: a
+// screen reader asks a shown window, and the pass over every control does
+// not hold up its first picture. Names the window sets itself meanwhile are
+// kept, as always.
+void NameControlsAfterFirstPaint(QWidget *window);
+
 // A label's text as it reads on screen: the "&" of the access key goes, "&&"
 // becomes one "&".
 QString StripAccessKey(const QString &text);

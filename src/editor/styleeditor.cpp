@@ -257,7 +257,7 @@ void TFormStyleEditor::FormCreate()
     FColorSet->SetColorList(&ColorList());
     FColorSet->FillDefinedColors();
     ConnectEvents();
-    NameControls(this);
+    NameControlsAfterFirstPaint(this);
     for (TStylePage *page : FPages)
         page->NameOwnControls();
 }

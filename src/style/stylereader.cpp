@@ -1,5 +1,6 @@
 #include "style/stylereader.h"
 
+#include "base/codec.h"
 #include "base/intparse.h"
 #include "base/lines.h"
 #include "base/textutil.h"
@@ -216,19 +217,21 @@ void applyParKey(TParStyle &rec, Key key, QStringView value, TSharedTexts &share
     }
 }
 
-// The lines the reader walks, in place in one text. Next gives the following
-// line, Back gives it once more to the next Next, Line is the 1-based number
-// of the line Next gave last.
+// The lines the reader walks: in place in one text, or in code-page bytes
+// decoded a piece at a time. Next gives the following line, Back gives it
+// once more to the next Next, Line is the 1-based number of the line Next
+// gave last.
 class TTextLines
 {
 public:
     explicit TTextLines(QStringView text) : m_reader(text) {}
+    explicit TTextLines(QByteArrayView bytes) : m_bytes(bytes), m_reader(QStringView()) {}
     bool Next(QStringView &line)
     {
         if (m_back) {
             m_back = false;
             line = m_last;
-        } else if (!m_reader.Next(m_last)) {
+        } else if (!NextLine(m_last)) {
             return false;
         } else {
             line = m_last;
@@ -244,6 +247,39 @@ public:
     int Line() const { return m_line; }
 
 private:
+    bool NextLine(QStringView &line)
+    {
+        while (!m_reader.Next(line)) {
+            if (m_at >= m_bytes.size())
+                return false;
+            DecodePiece();
+        }
+        return true;
+    }
+    // The next piece ends just after a line end (CR LF kept together), so
+    // its lines are those of the whole text. The line given last lies in
+    // the piece before only once it has been read past, never while Back
+    // may give it again.
+    void DecodePiece()
+    {
+        const qsizetype size = m_bytes.size();
+        qsizetype end = std::min(m_at + kStyleBytesPiece, size);
+        const char *data = m_bytes.data();
+        qsizetype j = end - 1;
+        while (j < size && data[j] != '\r' && data[j] != '\n')
+            ++j;
+        if (j >= size)
+            end = size;
+        else
+            end = j + 1 + ((data[j] == '\r' && j + 1 < size && data[j + 1] == '\n') ? 1 : 0);
+        m_piece = DecodeCp1250(m_bytes.sliced(m_at, end - m_at));
+        m_reader = TLineReader(m_piece);
+        m_at = end;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+    QString m_piece;
     TLineReader m_reader;
     QStringView m_last;
     bool m_back = false;
@@ -383,6 +419,13 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
 void ReadStyleText(QStringView text, TColorList *colors, TFontList *fonts, TParList *pars, TSectionLines *sections)
 {
     TTextLines source(text);
+    readAll(source, colors, fonts, pars, sections);
+}
+
+void ReadStyleBytes(QByteArrayView bytes, TColorList *colors, TFontList *fonts, TParList *pars,
+                    TSectionLines *sections)
+{
+    TTextLines source(bytes);
     readAll(source, colors, fonts, pars, sections);
 }
 

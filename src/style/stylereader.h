@@ -4,6 +4,7 @@
 #include "style/conversionerror.h"
 #include "style/stylerecords.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <optional>
 
@@ -41,6 +42,16 @@ void ReadStyles(const QStringList &lines, TColorList *colors, TFontList *fonts, 
 // SplitLines splits them); what the editor and the tools read.
 void ReadStyleText(QStringView text, TColorList *colors, TFontList *fonts, TParList *pars,
                    TSectionLines *sections = nullptr);
+
+// How many bytes ReadStyleBytes decodes at a time, at least: a piece runs on
+// to the end of the line it stops in.
+constexpr qsizetype kStyleBytesPiece = qsizetype(256) * 1024;
+
+// The same over a text's code-page bytes, decoded a piece at a time, so the
+// text is never held decoded whole (it takes twice the bytes): what a tool
+// that holds the bytes anyway reads.
+void ReadStyleBytes(QByteArrayView bytes, TColorList *colors, TFontList *fonts, TParList *pars,
+                    TSectionLines *sections = nullptr);
 
 // The reader's colour syntax. colors is the colour list for font sections
 // (references "C<k>" and style names), null for colour sections.

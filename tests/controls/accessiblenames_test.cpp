@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,30 @@ TEST(NameControlsTest, labelsNameBuddiesHintsNameBareButtons)
     bare->setToolTip(QStringLiteral("Más"));
     NameControls(&window);
     EXPECT_EQ(Name(bare), QStringLiteral("OK gomb"));
+}
+
+// The editor names its controls once its window has been painted: before,
+// the labels' buddies have no name; after, they have their labels' and the
+// window's own names stay.
+TEST(NameControlsTest, afterFirstPaint_namesOnceShown)
+{
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("&Bal:"), &window);
+    auto *edit = new QLineEdit(&window);
+    label->setBuddy(edit);
+    auto *own = new QLineEdit(&window);
+    own->setToolTip(QStringLiteral("hint"));
+
+    NameControlsAfterFirstPaint(&window);
+    own->setAccessibleName(QStringLiteral("Saját"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->accessibleName(), QString());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !edit->accessibleName().isEmpty(); }, 2000));
+    EXPECT_EQ(edit->accessibleName(), QStringLiteral("Bal:"));
+    EXPECT_EQ(Name(own), QStringLiteral("Saját"));
 }
 
 } // namespace sorvak

@@ -17,6 +17,8 @@ protected:
         TFormStyleEditor &w = Open({path});
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        // The window names its controls once it has been painted.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Child<QWidget>(w, "csID")->accessibleName().isEmpty(); }, 5000));
         return w;
     }
 

@@ -1,3 +1,4 @@
+#include "base/codec.h"
 #include "base/lines.h"
 #include "style/stylereader.h"
 #include "style/stylewriter.h"
@@ -21,11 +22,12 @@ QStringList written(const StyleLists &lists)
 }
 
 // Reads into lists and returns the error, if any; the lists keep what was
-// read. Every text is read twice, from its lines and in place: both ways
-// must give the same styles, section lines and error.
+// read. Every text is read from its lines and in place, and from its bytes
+// where the code page holds it: every way must give the same styles,
+// section lines and error.
 std::optional<ConversionError> readInto(StyleLists &lists, const QString &text)
 {
-    StyleLists inPlace;
+    StyleLists inPlace, fromBytes;
     const auto copy = [](const auto &from, auto &to) {
         for (int n = 0; n < from.count(); ++n)
             if (const auto *rec = from.at(n))
@@ -34,8 +36,11 @@ std::optional<ConversionError> readInto(StyleLists &lists, const QString &text)
     copy(lists.ColorList, inPlace.ColorList);
     copy(lists.FontList, inPlace.FontList);
     copy(lists.ParList, inPlace.ParList);
-    TSectionLines fromLines, fromText;
-    std::optional<ConversionError> error, textError;
+    copy(lists.ColorList, fromBytes.ColorList);
+    copy(lists.FontList, fromBytes.FontList);
+    copy(lists.ParList, fromBytes.ParList);
+    TSectionLines fromLines, fromText, fromByteText;
+    std::optional<ConversionError> error, textError, bytesError;
     try {
         ReadStyles(SplitLines(text), &lists.ColorList, &lists.FontList, &lists.ParList, &fromLines);
     } catch (const ConversionError &e) {
@@ -53,6 +58,23 @@ std::optional<ConversionError> readInto(StyleLists &lists, const QString &text)
     EXPECT_EQ(textError.has_value(), error.has_value());
     if (error && textError) {
         EXPECT_EQ(textError->fullMessage(), error->fullMessage());
+    }
+    if (const std::optional<QByteArray> bytes = EncodeCp1250(text)) {
+        try {
+            ReadStyleBytes(*bytes, &fromBytes.ColorList, &fromBytes.FontList, &fromBytes.ParList, &fromByteText);
+        } catch (const ConversionError &e) {
+            bytesError = e;
+        }
+        EXPECT_EQ(written(fromBytes), written(lists)) << "read from the bytes, the styles differ";
+        EXPECT_EQ(fromByteText.Colors, fromLines.Colors);
+        EXPECT_EQ(fromByteText.Fonts, fromLines.Fonts);
+        EXPECT_EQ(fromByteText.Pars, fromLines.Pars);
+        EXPECT_EQ(fromByteText.IgnoredLines, fromText.IgnoredLines);
+        EXPECT_EQ(fromByteText.AnySection, fromText.AnySection);
+        EXPECT_EQ(bytesError.has_value(), error.has_value());
+        if (error && bytesError) {
+            EXPECT_EQ(bytesError->fullMessage(), error->fullMessage());
+        }
     }
     return error;
 }
@@ -615,6 +637,48 @@ TEST(ColorNameValue, fifteenNamesNoBlack)
         EXPECT_EQ(ColorNameValue(QString::fromLatin1(c.name)), c.value) << c.name;
     for (const char *name : {"BLACK", "GREY", "RE", "REDD", ""})
         EXPECT_FALSE(ColorNameValue(QString::fromLatin1(name))) << name;
+}
+
+// Read from bytes, a text longer than one piece reads as it does whole
+// wherever a line end falls on the cut: CR LF together or split across it,
+// LF or CR alone, an empty line, a section that straddles it, an error after
+// it (its line number counts the lines of the pieces before).
+TEST(ReadStyles, fromBytes_linesAcrossThePieces_asWhole)
+{
+    const struct {
+        const char *what;
+        const char *end;    // the line end of the line that reaches the cut
+        int shift;          // where that line end starts, from the last byte of the piece
+        const char *after;  // what follows it
+    } cases[] = {
+        {"CR LF on the last two bytes", "\r\n", -1, "SNAME=after\r\n"},
+        {"CR LF split by the cut", "\r\n", 0, "SNAME=after\r\n"},
+        {"CR LF just after the cut", "\r\n", 1, "SNAME=after\r\n"},
+        {"LF on the last byte", "\n", 0, "SNAME=after\n"},
+        {"CR alone on the last byte", "\r", 0, "SNAME=after\r"},
+        {"an empty line on the cut", "\r\n\r\n", 0, "[C1]\r\nSNAME=next\r\n"},
+        {"a new section on the cut", "\r\n", 0, "[F0]\r\nSNAME=font\r\nSIZE=9\r\n"},
+        {"an error after the cut", "\r\n", 0, "COLOR=$12G\r\n"},
+        {"a long line over the cut", "\r\n", 400, "SNAME=after\r\n"},
+    };
+    for (const auto &c : cases) {
+        // Key lines of a colour section up to the cut, then the line whose
+        // end lands where the case puts it.
+        QByteArray bytes = "[C0]\r\nCOLOR=$FF\r\n";
+        const QByteArray filler = "X=" + QByteArray(60, 'a') + "\r\n";
+        const qsizetype endAt = kStyleBytesPiece - 1 + c.shift;
+        while (bytes.size() + filler.size() + 8 < endAt)
+            bytes += filler;
+        const qsizetype lineAt = bytes.size();
+        bytes += "SNAME=" + QByteArray(endAt - lineAt - 6, 'n') + c.end;
+        bytes += c.after;
+        bytes += "\r\n[P0]\r\nSNAME=par\r\n";
+        ASSERT_EQ(bytes.indexOf(c.end, lineAt), endAt) << c.what;
+        SCOPED_TRACE(c.what);
+        StyleLists lists;
+        readInto(lists, DecodeCp1250(bytes));
+        EXPECT_TRUE(lists.ColorList.at(0));
+    }
 }
 
 } // namespace sorvak

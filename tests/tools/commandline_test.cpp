@@ -3,6 +3,7 @@
 // display server.
 #include "qtprinters.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -16,14 +17,17 @@ struct Outcome {
     QByteArray out, err;
 };
 
-// Runs a program with no display of any kind in its environment, in English
-// (the editor's --help speaks the user's language), whatever the settings of
-// the user running the tests.
-Outcome RunWithoutDisplay(const QString &program, const QStringList &args)
+// Runs a program with no display of any kind in its environment (but the
+// variables in extra), in English (the editor's --help speaks the user's
+// language), whatever the settings of the user running the tests.
+Outcome RunWithoutDisplay(const QString &program, const QStringList &args,
+                          const QList<std::pair<const char *, QString>> &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    for (const auto &[name, value] : extra)
+        env.insert(QLatin1String(name), value);
     static const QTemporaryDir noSettings;
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), noSettings.path());
@@ -84,6 +88,37 @@ TEST(ProgramCommandLines, helpVersionAndUnknownOptions_table)
             EXPECT_EQ(o.err, QByteArray(c.err)) << trace;
         else
             EXPECT_EQ(o.err.count('\n'), 1) << trace << "\n" << o.err.constData();
+    }
+}
+
+// A display that is named but does not answer (no server behind it) ends
+// the editor as no display at all does: one line, exit code 1, not Qt's abort.
+TEST(ProgramCommandLines, editorOnADisplayThatDoesNotAnswer_saysSoAndExits1)
+{
+    int free = 9999;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
+        ++free;
+    const QString display = QStringLiteral(":%1").arg(free);
+    const QTemporaryDir runtime; // where a Wayland client looks for the socket, with none in it
+    const QByteArray noDisplay = "sorvak-style-editor: no display to show the window on (neither DISPLAY nor "
+                                 "WAYLAND_DISPLAY reaches a running display server)\n";
+    const struct {
+        const char *what;
+        QStringList args;
+        QList<std::pair<const char *, QString>> env;
+    } cases[] = {
+        {"the default platform", {"book.sty"}, {{"DISPLAY", display}}},
+        {"xcb named in the environment", {"book.sty"}, {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}}},
+        {"xcb on the command line", {"-platform", "xcb", "book.sty"}, {{"DISPLAY", display}}},
+        {"wayland without a compositor", {"book.sty"},
+         {{"WAYLAND_DISPLAY", "sorvak-no-such-display"}, {"QT_QPA_PLATFORM", "wayland"},
+          {"XDG_RUNTIME_DIR", runtime.path()}}},
+    };
+    for (const auto &c : cases) {
+        const Outcome o = RunWithoutDisplay(QStringLiteral(SORVAK_EDITOR_PROGRAM), c.args, c.env);
+        EXPECT_EQ(o.code, 1) << c.what << "\n" << o.err.constData();
+        EXPECT_EQ(o.err, noDisplay) << c.what;
+        EXPECT_TRUE(o.out.isEmpty()) << c.what;
     }
 }
 

@@ -164,18 +164,56 @@ std::optional<Source> readSource(const QString &file, QIODevice &in, QIODevice &
     return Source{shown(DisplayFileName(file)), *text};
 }
 
-// Reads the text into the lists; on a conversion error reports it as
-// "FILE:LINE: message" and gives false (the lists keep what was read).
-bool readLists(const Source &source, StyleLists &lists, QIODevice &err, TSectionLines *sections = nullptr)
+// A source as its code-page bytes, for a command that reads them once into
+// the lists (the text decoded whole would take twice their size).
+struct ByteSource {
+    QString name;
+    QByteArray bytes;
+};
+
+std::optional<ByteSource> readByteSource(const QString &file, QIODevice &in, QIODevice &err,
+                                         TFileIdentity *opened = nullptr)
+{
+    QString error;
+    std::optional<QByteArray> bytes =
+        file == u"-" ? ReadAllBounded(in, QStringLiteral("<stdin>"), kMaxTextFileSize, &error)
+                     : ReadFileBytes(file, opened ? TReadFrom::RegularFile : TReadFrom::FileOrPipe,
+                                     kMaxTextFileSize, &error, opened);
+    if (!bytes) {
+        print(err, shown(error) + u'\n'); // the message names the file
+        return std::nullopt;
+    }
+    return ByteSource{file == u"-" ? QStringLiteral("<stdin>") : shown(DisplayFileName(file)), std::move(*bytes)};
+}
+
+// Reads with read into the lists; on a conversion error reports it as
+// "NAME:LINE: message" and gives false (the lists keep what was read).
+template <class Read>
+bool readListsWith(const QString &name, QIODevice &err, Read read)
 {
     try {
-        ReadStyleText(source.text, &lists.ColorList, &lists.FontList, &lists.ParList, sections);
+        read();
     } catch (const ConversionError &e) {
         const QString key = e.key().isEmpty() ? QString() : e.key() + QStringLiteral(": ");
-        print(err, QStringLiteral("%1:%2: %3%4\n").arg(source.name, QString::number(e.line()), key, e.message()));
+        print(err, QStringLiteral("%1:%2: %3%4\n").arg(name, QString::number(e.line()), key, e.message()));
         return false;
     }
     return true;
+}
+
+// Reads the text into the lists, as readListsWith reports.
+bool readLists(const Source &source, StyleLists &lists, QIODevice &err, TSectionLines *sections = nullptr)
+{
+    return readListsWith(source.name, err, [&] {
+        ReadStyleText(source.text, &lists.ColorList, &lists.FontList, &lists.ParList, sections);
+    });
+}
+
+bool readLists(const ByteSource &source, StyleLists &lists, QIODevice &err, TSectionLines *sections)
+{
+    return readListsWith(source.name, err, [&] {
+        ReadStyleBytes(source.bytes, &lists.ColorList, &lists.FontList, &lists.ParList, sections);
+    });
 }
 
 const Command &commandNamed(const char *name);
@@ -224,16 +262,7 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
     // In place, what stood at the path is remembered: the save writes only
     // while nothing else has written or replaced it since.
     TFileIdentity opened;
-    std::optional<Source> source;
-    if (inPlace) {
-        QString error;
-        if (std::optional<QString> text = ReadTextFile(file, &error, TReadFrom::RegularFile, &opened))
-            source = Source{shown(DisplayFileName(file)), std::move(*text)};
-        else
-            print(err, shown(error) + u'\n');
-    } else {
-        source = readSource(file, in, err);
-    }
+    std::optional<ByteSource> source = readByteSource(file, in, err, inPlace ? &opened : nullptr);
     StyleLists lists;
     TSectionLines sections;
     if (!source || !readLists(*source, lists, err, &sections))
@@ -248,7 +277,7 @@ int runFormat(const Parsed &p, QIODevice &in, QIODevice &out, QIODevice &err)
         print(err, QStringLiteral("%1: %2 outside the style sections dropped\n")
                        .arg(source->name, lineCount(sections.IgnoredLines)));
     // The records hold all that is written; the text goes before the bytes come.
-    source->text = QString();
+    source->bytes = QByteArray();
     const auto bytes = WriteStyleBytes(&lists.ColorList, &lists.FontList, &lists.ParList);
     if (!bytes) { // cannot happen for text decoded from the code page, but never write it half
         print(err, QStringLiteral("%1: the text holds characters outside the Windows-1250 code page\n").arg(source->name));

@@ -1,0 +1,206 @@
+#include "stocktwin.h"
+
+#include "controls/intedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace sorvak {
+
+namespace {
+// What every twin takes over from its control; a root's twin is shown by
+// whoever takes it.
+void TakeLook(const QWidget &from, QWidget &to, bool root = false)
+{
+    to.setObjectName(from.objectName());
+    to.setGeometry(from.geometry());
+    to.setFont(from.font());
+    if (from.testAttribute(Qt::WA_SetPalette))
+        to.setPalette(from.palette());
+    to.setEnabled(from.isEnabled());
+    to.setToolTip(from.toolTip());
+    if (from.isHidden() && !root)
+        to.hide();
+}
+
+bool IsProgramOwn(const QWidget &w)
+{
+    return QByteArray(w.metaObject()->className()).startsWith("sorvak::");
+}
+
+class TTwinBuilder
+{
+public:
+    explicit TTwinBuilder(TStockTwin &twin) : FTwin(twin) {}
+
+    QWidget *Clone(QWidget &from, QWidget *parent)
+    {
+        QWidget *to = Make(from, parent);
+        TakeLook(from, *to, !parent);
+        return to;
+    }
+
+private:
+    void CloneChildren(QWidget &from, QWidget *to)
+    {
+        for (QObject *child : from.children())
+            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+                Clone(*w, to);
+    }
+
+    QWidget *Make(QWidget &from, QWidget *parent)
+    {
+        if (const auto *edit = qobject_cast<const TIntEdit *>(&from)) {
+            auto *spin = new QSpinBox(parent);
+            spin->setRange(edit->MinValue(), edit->MaxValue());
+            spin->setValue(edit->Value());
+            FTwin.Values.emplace_back(&from, spin);
+            return spin;
+        }
+        if (const auto *edit = qobject_cast<const QLineEdit *>(&from)) {
+            auto *line = new QLineEdit(edit->text(), parent);
+            line->setAlignment(edit->alignment());
+            line->setReadOnly(edit->isReadOnly());
+            FTwin.Values.emplace_back(&from, line);
+            return line;
+        }
+        if (const auto *combo = qobject_cast<const QComboBox *>(&from)) {
+            auto *box = new QComboBox(parent);
+            box->setEditable(combo->isEditable());
+            for (int i = 0; i < combo->count(); ++i)
+                box->addItem(combo->itemText(i));
+            box->setCurrentIndex(combo->currentIndex());
+            return box;
+        }
+        if (const auto *slider = qobject_cast<const QSlider *>(&from)) {
+            auto *track = new QSlider(slider->orientation(), parent);
+            track->setRange(slider->minimum(), slider->maximum());
+            track->setValue(slider->value());
+            track->setTickPosition(slider->tickPosition());
+            track->setTickInterval(slider->tickInterval());
+            FTwin.Values.emplace_back(&from, track);
+            return track;
+        }
+        if (const auto *box = qobject_cast<const QCheckBox *>(&from)) {
+            auto *check = new QCheckBox(box->text(), parent);
+            check->setChecked(box->isChecked());
+            return check;
+        }
+        if (const auto *radio = qobject_cast<const QRadioButton *>(&from)) {
+            auto *button = new QRadioButton(radio->text(), parent);
+            button->setChecked(radio->isChecked());
+            return button;
+        }
+        if (const auto *tool = qobject_cast<const QToolButton *>(&from)) {
+            auto *button = new QToolButton(parent);
+            button->setText(tool->text());
+            button->setIcon(tool->icon());
+            button->setIconSize(tool->iconSize());
+            button->setAutoRaise(tool->autoRaise());
+            return button;
+        }
+        if (const auto *memo = qobject_cast<const QPlainTextEdit *>(&from)) {
+            auto *text = new QPlainTextEdit(memo->toPlainText(), parent);
+            text->setReadOnly(memo->isReadOnly());
+            return text;
+        }
+        if (const auto *label = qobject_cast<const QLabel *>(&from); label && !IsProgramOwn(from)) {
+            auto *copy = new QLabel(parent);
+            if (!label->pixmap().isNull())
+                copy->setPixmap(label->pixmap());
+            else
+                copy->setText(label->text());
+            copy->setAlignment(label->alignment());
+            copy->setWordWrap(label->wordWrap());
+            copy->setFrameShape(label->frameShape());
+            return copy;
+        }
+        if (const auto *group = qobject_cast<const QGroupBox *>(&from)) {
+            auto *box = new QGroupBox(group->title(), parent);
+            CloneChildren(from, box);
+            return box;
+        }
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(&from)) {
+            auto *copy = new QTabWidget(parent);
+            for (int i = 0; i < tabs->count(); ++i) {
+                QWidget *page = new QWidget;
+                page->setFont(tabs->widget(i)->font());
+                CloneChildren(*tabs->widget(i), page);
+                copy->addTab(page, tabs->tabText(i));
+            }
+            copy->setCurrentIndex(tabs->currentIndex());
+            return copy;
+        }
+        if (const auto *stack = qobject_cast<const QStackedWidget *>(&from)) {
+            auto *copy = new QStackedWidget(parent);
+            for (int i = 0; i < stack->count(); ++i) {
+                QWidget *page = new QWidget;
+                page->setFont(stack->widget(i)->font());
+                CloneChildren(*stack->widget(i), page);
+                copy->addWidget(page);
+            }
+            copy->setCurrentIndex(stack->currentIndex());
+            return copy;
+        }
+        const bool hasChildren = !from.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+        if (IsProgramOwn(from) && !hasChildren) {
+            // Drawn by the program: its picture, at its size.
+            auto *picture = new QLabel(parent);
+            picture->setPixmap(from.grab());
+            return picture;
+        }
+        // A container (a panel, a frame, a page).
+        QWidget *box;
+        if (const auto *frame = qobject_cast<const QFrame *>(&from); frame && !IsProgramOwn(from)) {
+            auto *copy = new QFrame(parent);
+            copy->setFrameStyle(frame->frameStyle());
+            box = copy;
+        } else {
+            box = new QWidget(parent);
+        }
+        box->setAutoFillBackground(from.autoFillBackground());
+        CloneChildren(from, box);
+        return box;
+    }
+
+    TStockTwin &FTwin;
+};
+} // namespace
+
+void TStockTwin::CopyValues() const
+{
+    for (const auto &[from, to] : Values) {
+        if (const auto *edit = qobject_cast<const TIntEdit *>(from)) {
+            auto *spin = static_cast<QSpinBox *>(to);
+            spin->setRange(edit->MinValue(), edit->MaxValue());
+            spin->setValue(edit->Value());
+        } else if (const auto *line = qobject_cast<const QLineEdit *>(from)) {
+            static_cast<QLineEdit *>(to)->setText(line->text());
+        } else if (const auto *slider = qobject_cast<const QSlider *>(from)) {
+            auto *track = static_cast<QSlider *>(to);
+            track->setRange(slider->minimum(), slider->maximum());
+            track->setValue(slider->value());
+        }
+    }
+}
+
+TStockTwin MakeStockTwin(QWidget &root)
+{
+    TStockTwin twin;
+    TTwinBuilder builder(twin);
+    twin.Root = builder.Clone(root, nullptr);
+    twin.Root->move(0, 0);
+    return twin;
+}
+
+} // namespace sorvak

@@ -1,0 +1,32 @@
+#pragma once
+// A stock twin of a part of a real window: the same tree of controls, each
+// with the same geometry, font, texts and values, built from Qt's stock
+// widgets alone (QSpinBox for the integer edits, QLineEdit, QComboBox,
+// QGroupBox, QSlider, QLabel, QCheckBox, QRadioButton, QToolButton, tab
+// widgets and plain containers). A control the program draws itself (a
+// picture, a swatch, the colour field) becomes a QLabel holding a picture of
+// it of the same size. The benchmarks set such a twin against the real window
+// to see what the program's own controls cost over Qt's.
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+namespace sorvak {
+
+struct TStockTwin {
+    // The twin of the root given, with no parent.
+    QWidget *Root = nullptr;
+    // Each real control that holds a value (integer edit, line edit, slider)
+    // with its twin, for copying values over.
+    std::vector<std::pair<const QWidget *, QWidget *>> Values;
+    // Copies the values of the real controls to their twins, as a change of
+    // the real ones shows them.
+    void CopyValues() const;
+};
+
+// The twin of root and everything in it, read from the window as it is now;
+// the root's twin is not hidden, whatever the root is. Not const: the
+// pictures of drawn controls are rendered from them.
+TStockTwin MakeStockTwin(QWidget &root);
+
+} // namespace sorvak
