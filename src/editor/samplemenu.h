@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <array>
 
-class QActionGroup;
-
 namespace sorvak {
 
 class TSampleMenu final : public QMenu
