@@ -8,18 +8,23 @@
 #include "controls/intedit.h"
 #include "controls/ownerdrawcombo.h"
 #include "controls/pixelfill.h"
+#include "editor/contrastbadge.h"
 #include "editor/cp1250validator.h"
 #include "editor/editgestures.h"
 #include "editor/fontsample.h"
 #include "editor/formbuilder.h"
 #include "editor/parpage.h"
+#include "editor/samplemenu.h"
 #include "editor/styleeditor.h"
 #include "lang/langtexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,6 +32,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolTip>
 
 namespace sorvak {
 
@@ -131,15 +137,65 @@ void TFontPage::BuildControls()
     ImgSample = new TmFontSample(FFontView, colors, gbFont1);
     ImgSample->setObjectName(QStringLiteral("ImgSample"));
     ImgSample->setGeometry(10, 289, 353, 20);
+    ImgSample->setFocusPolicy(Qt::StrongFocus);
     ImgSample->installEventFilter(this);
+    SamplePopup = new TSampleMenu(ImgSample);
 }
 
 bool TFontPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // The sample's hint is its measuring text, kept, not shown.
-    if (watched == ImgSample && event->type() == QEvent::ToolTip)
+    switch (watched == ImgSample ? event->type() : QEvent::None) {
+    case QEvent::ToolTip: {
+        // The sample's hint is its measuring text, kept, not shown; the
+        // badge's details are.
+        const QString details = ContrastDetails();
+        if (details.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), details, ImgSample);
         return true;
+    }
+    case QEvent::ContextMenu: {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        if (request->reason() == QContextMenuEvent::Mouse)
+            PopupSampleMenu(request->globalPos());
+        else
+            PopupSampleMenu(ImgSample->mapToGlobal(QPoint(0, ImgSample->height())));
+        return true;
+    }
+    case QEvent::KeyPress:
+        if (SampleKey(*static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
     return TStylePage::eventFilter(watched, event);
+}
+
+bool TFontPage::SampleKey(const QKeyEvent &key)
+{
+    const bool menuKey = key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier;
+    if (!menuKey && !(key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier))
+        return false;
+    // Below the sample, as the colour strip's menu opens.
+    PopupSampleMenu(ImgSample->mapToGlobal(QPoint(0, ImgSample->height())));
+    return true;
+}
+
+void TFontPage::PopupSampleMenu(QPoint global)
+{
+    SamplePopup->popup(global);
+}
+
+QString TFontPage::ContrastBadge() const
+{
+    return BadgeText(FFontView, &Lists().ColorList);
+}
+
+QString TFontPage::ContrastDetails() const
+{
+    return BadgeDetails(FFontView, &Lists().ColorList);
 }
 
 void TFontPage::LoadTexts()
@@ -163,6 +219,8 @@ void TFontPage::LoadTexts()
     SetHint(ieOffX, pixelHint);
     SetHint(ieOffY, pixelHint);
     ImgSample->setToolTip(LangText(Txt::SampleMeasure));
+    SamplePopup->LoadTexts();
+    FFontView.VisionName = SamplePopup->VisionName(FFontView.Vision);
     FFontView.First = LangText(Txt::SampleNormalAnd) + u' ';
     FFontView.Second = LangText(Txt::SampleActive) + u' ';
     FFontView.Third = LangText(Txt::SampleText);
@@ -243,6 +301,13 @@ void TFontPage::ConnectEvents()
         connect(button, &QRadioButton::clicked, this, &TFontPage::rbColorClick);
     connect(ieOffX, &QLineEdit::textChanged, this, &TFontPage::ieOffsChange);
     connect(ieOffY, &QLineEdit::textChanged, this, &TFontPage::ieOffsChange);
+    // The fix entry is set as the checked slot stands whenever the menu opens.
+    connect(SamplePopup, &QMenu::aboutToShow, this, [this] {
+        SamplePopup->ShowFix(ReadableFixFor(FFontView, CheckedSlot(), &Lists().ColorList),
+                             CurFont && ColorSet() && ColorSet()->EditAllowed());
+    });
+    connect(SamplePopup->pmFixReadable, &QAction::triggered, this, &TFontPage::pmFixReadableClick);
+    connect(SamplePopup, &TSampleMenu::OnVisionChange, this, &TFontPage::VisionChange);
 }
 
 void TFontPage::WatchGestures(TEditGestures &gestures)
@@ -255,6 +320,8 @@ void TFontPage::Enter()
 {
     Note()->setParent(FSheet);
     LendPanel(gbFont1, 171);
+    // The sample stands below the panel, and Tab reaches it after the panel.
+    QWidget::setTabOrder(ColorSet()->ImgSample, ImgSample);
     ColorSet()->FillDefinedColors();
     ColorSet()->TabColorSystem->setCurrentIndex(0);
     TIntEdit *id = FIdGroup.Id;
@@ -306,6 +373,7 @@ void TFontPage::FillFontPage()
         cbAUnderline->setChecked(CurFont->RefStyle & fsUnderline);
         ieOffX->SetValue(CurFont->ShdwOffsX);
         ieOffY->SetValue(CurFont->ShdwOffsY);
+        ShowTextSizes();
         ShowFontColor(4, CurFont->BkColor);
         ShowFontColor(3, CurFont->ShdwColor);
         ShowFontColor(2, CurFont->RefColor);
@@ -318,6 +386,7 @@ void TFontPage::FillFontPage()
             box->setChecked(false);
         ieOffX->SetValue(1);
         ieOffY->SetValue(1);
+        ShowTextSizes();
         ShowFontColor(4, 0xFFFFFF);
         ShowFontColor(3, 0x808080);
         ShowFontColor(2, 0x0000FF);
@@ -372,6 +441,7 @@ void TFontPage::FontChange()
         rec.Charset = quint8(EntryCharset(coCharset->currentText()).value_or(1));
     });
     FFontView.Charset = CurFont->Charset;
+    ShowTextSizes();
     AdjustLayout();
 }
 
@@ -397,6 +467,7 @@ void TFontPage::FontStyleChange()
             s |= fsUnderline;
         rec.RefStyle = s;
     });
+    ShowTextSizes();
     AdjustLayout();
 }
 
@@ -426,6 +497,41 @@ void TFontPage::fsColorChange(ColorValue Colour)
     ShowFontColor(slot + 1, Colour, true);
 }
 
+void TFontPage::pmFixReadableClick()
+{
+    const TFontView::Slot slot = CheckedSlot();
+    const TReadableFix fix = ReadableFixFor(FFontView, slot, &Lists().ColorList);
+    if (!CurFont || !ColorSet() || !ColorSet()->EditAllowed() || fix.State != TReadableFix::Ready)
+        return;
+    // A step of its own, never merged into the gesture before it.
+    Document().EndGestures();
+    EditCurrent([&](TFontRec &rec) { SlotField(rec, slot) = fix.Colour; });
+    ShowFontColor(slot + 1, fix.Colour);
+}
+
+void TFontPage::VisionChange(TVision Vision)
+{
+    FFontView.Vision = Vision;
+    FFontView.VisionName = SamplePopup->VisionName(Vision);
+    SampleChanged();
+}
+
+void TFontPage::ShowTextSizes()
+{
+    FFontView.Badge = CurFont != nullptr;
+    if (!CurFont)
+        return;
+    FFontView.Points = CurFont->Size;
+    FFontView.Bold = CurFont->Style & fsBold;
+    FFontView.ActiveBold = CurFont->RefStyle & fsBold;
+}
+
+void TFontPage::SampleChanged()
+{
+    ImgSample->update();
+    ImgSample->setAccessibleDescription(ContrastDetails());
+}
+
 void TFontPage::ieOffsChange()
 {
     // The sample follows the boxes, whoever fills them.
@@ -452,7 +558,7 @@ void TFontPage::ShowFontColor(int Index, ColorValue Colour, bool FromDialog)
     }
     FFontView.Colors[size_t(Index - 1)] = Colour;
     ImgCol[size_t(Index - 1)]->update();
-    ImgSample->update();
+    SampleChanged();
 }
 
 void TFontPage::Layout()

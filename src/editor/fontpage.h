@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QPainter;
 class QRadioButton;
 
@@ -20,6 +21,7 @@ namespace sorvak {
 class TmColorSlot;
 class TmFontSample;
 class TmOwnerDrawCombo;
+class TSampleMenu;
 
 class TFontPage final : public TStylePage
 {
@@ -44,6 +46,10 @@ public:
     const TFontView &View() const { return FFontView; }
     // The face box's list.
     void FillFontList(const QStringList &faces);
+    // The contrast badge's text as the sample shows it, and its details
+    // (the sample's hint); both empty while the number holds no style.
+    QString ContrastBadge() const;
+    QString ContrastDetails() const;
 
     void fsIDChange();
     void fsSNameChange();
@@ -57,6 +63,11 @@ public:
     void ShowFontColor(int Index, ColorValue Colour, bool FromDialog = false);
     void SelectCharset();
     void coCharsetDrawItem(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State);
+    // The sample's menu at global; the fix entry as the checked slot stands.
+    void PopupSampleMenu(QPoint global);
+    // The checked text slot set to the nearest readable colour, as one step.
+    void pmFixReadableClick();
+    void VisionChange(TVision Vision);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +82,14 @@ private:
     // The shown style with change applied, as one edit of the document.
     template <class F>
     void EditCurrent(F change);
+    // The size and bold of the shown style's texts into the view, for the
+    // badge's rule of large text.
+    void ShowTextSizes();
+    // The sample after a change of the view: painted anew, and its
+    // accessible description the badge's details.
+    void SampleChanged();
+    // Whether the sample's menu takes a key: the menu key or Shift+F10.
+    bool SampleKey(const QKeyEvent &key);
 
     const TFontRec *CurFont = nullptr;
     TFontView FFontView;
@@ -99,8 +118,11 @@ private:
               *cbAItalic = nullptr, *cbAUnderline = nullptr;
     // ImgCol1..4: the swatches of the four colours, right of the slots' rows.
     std::array<TmColorSlot *, 4> ImgCol{};
-    // ImgSample: the sample line at the bottom of gbFont1.
+    // ImgSample: the sample line at the bottom of gbFont1; a stop of Tab,
+    //   so that its menu opens from the keyboard too.
     TmFontSample *ImgSample = nullptr;
+    // SamplePopup: the sample's menu.
+    TSampleMenu *SamplePopup = nullptr;
 };
 
 } // namespace sorvak

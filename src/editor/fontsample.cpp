@@ -36,7 +36,27 @@ TmFontSample::TmFontSample(const TFontView &view, const TColorList &colors, QWid
 
 void TmFontSample::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, PaintFontSample(FView, size(), &FColors, FLayout));
+    QPainter p(this);
+    p.drawImage(0, 0, PaintFontSample(FView, size(), &FColors, FLayout));
+    if (!hasFocus())
+        return;
+    const QRect ring = rect().adjusted(1, 1, -2, -2);
+    p.setPen(Qt::white);
+    p.drawRect(ring);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(ring);
+}
+
+void TmFontSample::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TmFontSample::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace sorvak

@@ -27,6 +27,8 @@ private:
     const TColorList &FColors;
 };
 
+// The sample shows that it has the keyboard with a dotted ring inside its
+// frame, black over white, which stands on any background.
 class TmFontSample final : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     const TFontView &FView;

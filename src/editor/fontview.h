@@ -3,6 +3,7 @@
 // from the widgets that show it. The page's handlers fill it; the colour
 // slots and the sample are painted from it alone, so the sample can be made
 // and tested without a window.
+#include "base/colourvision.h"
 #include "style/colorvalue.h"
 #include "style/stylerecords.h"
 
@@ -32,12 +33,26 @@ struct TFontView
     // The sample's three texts: the normal text, the active text after it,
     // and the normal text again.
     QString First, Second, Third;
+
+    // The contrast badge shows while the number holds a style; the size in
+    // points and the bold of the normal and the active text decide whether
+    // the text is large in WCAG's sense.
+    bool Badge = false;
+    int Points = 10;
+    bool Bold = false, ActiveBold = false;
+
+    // How the sample is seen (the slots and the colour panel stay true);
+    // VisionName labels the sample when it is not normal vision.
+    TVision Vision = TVision::Normal;
+    QString VisionName;
 };
 
 // The font sample of view, of the given size: a black frame, the background
 // colour inside, the shadow of the whole line at the shadow offset, then the
-// three texts in the normal, active and normal colour. Colours resolve against
-// colors; layout keeps the shaped texts between calls.
+// three texts in the normal, active and normal colour, each colour as the
+// view's vision sees it; at the right the vision's label and the contrast
+// badge. Colours resolve against colors; layout keeps the shaped texts
+// between calls.
 QImage PaintFontSample(const TFontView &view, QSize size, const TColorList *colors, TSampleLayout &layout);
 
 // A colour slot's picture: a black frame around the resolved colour.

@@ -139,9 +139,9 @@ TO_STRIP=(-M alt -k b -m alt -s 150 -k Tab -s 150 -k Tab -s 150)
 PICK=(-M shift -k F10 -m shift -s 400 -k Up -s 150 -k Return -s 150)
 # "Copy to the clipboard" > "As a picture" (the submenu's last entry).
 COPY_PICTURE=(-M shift -k F10 -m shift -s 400 -k Down -s 150 -k Right -s 400 -k Up -s 150 -k Return -s 150)
-# From the strip, the next stop is OK (the font style 0 can neither be
-# deleted nor made anew).
-OK=(-k Tab -s 150 -k Return)
+# From the strip, the next stops are the font sample, then OK (the font
+# style 0 can neither be deleted nor made anew).
+OK=(-k Tab -s 150 -k Tab -s 150 -k Return)
 
 clipboard_text() {
   [ "$(wl-paste -n 2>/dev/null)" = "$1" ]
@@ -255,7 +255,7 @@ if command -v Xwayland >/dev/null && [ -n "$DISPLAY" ]; then
   wait_for "the pick under XWayland" test "$(calls)" -ge 1
   grep -q '^PickColor parent=x11:[0-9a-f]* token=sorvak_pick_' "$TMP/calls.log" || fail "XWayland call: $(cat "$TMP/calls.log")"
   sleep 0.5
-  xdotool key --delay 150 Tab Return
+  xdotool key --delay 150 Tab Tab Return
   finish_editor
   cmp -s "$HERE/wayland-expected.sty" "$style" || fail "the file written under XWayland differs from wayland-expected.sty"
 else

@@ -118,6 +118,8 @@ TEST_F(DesktopKeysTest, escape_inListMenuPickOrCodeEntry_endsOnlyThat)
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"strip menu", [](TFormStyleEditor &w) { w.ColorSet()->SamplePopupMenu()->popup(w.mapToGlobal(QPoint(20, 20))); },
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
+        {"font sample's menu", [](TFormStyleEditor &w) { Child<QMenu>(w, "SamplePopup")->popup(w.mapToGlobal(QPoint(20, 20))); },
+         [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"pick", [](TFormStyleEditor &w) { w.ColorSet()->pmPickFromScreen->trigger(); },
          [](TFormStyleEditor &w) { return w.ColorSet()->Picking(); }},
         {"code entry", [](TFormStyleEditor &w) { w.ColorSet()->pmColorCode->trigger(); },

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace sorvak {
 
@@ -67,6 +68,59 @@ TEST(FontSample, referencesResolveAgainstColourStyles)
     PaintColorSlot(slot, -1, &colours);
     EXPECT_EQ(slot.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(slot.pixel(20, 10), qRgb(255, 255, 0));
+}
+
+// The plates at the sample's right end, three pixels of background from its
+// frame: the contrast badge when the view shows one, the vision's label left
+// of it while a view other than normal vision is chosen. They keep their own
+// colours in every view: the warning red of the red text (4:1 on white)
+// stays red in grey.
+TEST(FontSample, platesAtTheRight_badgeAndVisionsLabel_inTheirOwnColours)
+{
+    const struct {
+        const char *what;
+        bool badge;
+        TVision vision;
+        const char *label;
+        bool plates;
+        bool red;
+    } cases[] = {
+        {"none", false, TVision::Normal, "", false, false},
+        {"normal vision has no label", false, TVision::Normal, "Normál", false, false},
+        {"badge", true, TVision::Normal, "", true, true},
+        {"label", false, TVision::Protan, "Protanópia", true, false},
+        {"badge and label, grey", true, TVision::Achroma, "Szürke", true, true},
+    };
+    std::optional<int> badgeLeft;
+    for (const auto &c : cases) {
+        TFontView view = SampleView();
+        view.Badge = c.badge;
+        view.Vision = c.vision;
+        view.VisionName = QString::fromUtf8(c.label);
+        TSampleLayout layout;
+        const QImage sample = PaintFontSample(view, QSize(353, 24), nullptr, layout);
+        EXPECT_EQ(sample.pixel(350, 12), qRgb(255, 255, 255)) << c.what;
+        EXPECT_EQ(sample.pixel(348, 12) == qRgb(0, 0, 0), c.plates) << c.what;
+        // The plates' ink is the only black right of the middle.
+        std::optional<int> left;
+        bool red = false;
+        for (int x = 352 - 1; x >= 176; --x)
+            for (int y = 1; y < 23; ++y) {
+                const QColor p = sample.pixelColor(x, y);
+                if (p == Qt::black)
+                    left = x;
+                red = red || (p.red() > 150 && p.green() < 80 && p.blue() < 80 && p != QColor(255, 0, 0));
+            }
+        EXPECT_EQ(left.has_value(), c.plates) << c.what;
+        EXPECT_EQ(red, c.red) << c.what;
+        // The badge alone comes first; with the label the row is wider.
+        if (c.badge && c.label[0] == 0) {
+            badgeLeft = left;
+        } else if (c.badge) {
+            ASSERT_TRUE(badgeLeft && left) << c.what;
+            EXPECT_LT(*left, *badgeLeft) << c.what;
+        }
+    }
 }
 
 } // namespace sorvak

@@ -40,9 +40,10 @@ TEST_F(KeyboardTest, start_focusInShownPagesNumberBox)
 
 // Tab from the number box reaches every control of the page in reading
 // order, then the colour panel's (the shown value page, its tabs, the sample
-// strip), the right-hand panel's buttons and the page tabs, and comes back to
-// the number box. The pages are visited twice, since the colour panel moves
-// between them.
+// strip; on the font page then its own sample below the panel), the
+// right-hand panel's buttons and the page tabs, and comes back to the number
+// box. The pages are visited twice, since the colour panel moves between
+// them.
 TEST_F(KeyboardTest, tab_visitsEachPagesControlsInReadingOrder_andWraps)
 {
     TFormStyleEditor &w = OpenActive();
@@ -51,7 +52,7 @@ TEST_F(KeyboardTest, tab_visitsEachPagesControlsInReadingOrder_andWraps)
     const QStringList colourPage = QStringList{"csID", "csSName"} + colourRows;
     const QStringList fontPage = QStringList{"fsID", "fsSName", "fsName", "coCharset", "fsSize", "rbFontCol1", "cbBold",
                                              "cbItalic", "cbUnderline", "ieOffX", "ieOffY"} +
-                                 colourRows;
+                                 colourRows + QStringList{"ImgSample"};   // the font sample, below the strip
     const QStringList parPage = QStringList{"psID", "pssName", "psSpBefore", "psSpAfter", "psMargLeft", "psMargRight",
                                             "psLineGap", "psFirstLeft", "psAlign", "coFontSName", "psTabs"};
     const struct {

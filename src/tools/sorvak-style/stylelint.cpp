@@ -376,24 +376,6 @@ QString LintMessageWithSuggestion(const TLintFinding &finding)
              QString::number(s.Ratio, 'f', 2));
 }
 
-double ColorContrast(ColorValue a, ColorValue b)
-{
-    return ContrastRatioOf(RelativeLuminance(GetRValue(a), GetGValue(a), GetBValue(a)),
-                           RelativeLuminance(GetRValue(b), GetGValue(b), GetBValue(b)));
-}
-
-TTextContrast FontTextContrast(const TFontRec &font, bool active, const TColorList &colors)
-{
-    TTextContrast c;
-    c.Text = DisplayRGB(active ? font.RefColor : font.Color, &colors);
-    c.Background = DisplayRGB(font.BkColor, &colors);
-    c.Ratio = ColorContrast(c.Text, c.Background);
-    const FontStyleFlags flags = active ? font.RefStyle : font.Style;
-    c.Large = IsLargeText(font.Size, flags & fsBold);
-    c.Least = WcagLeast(TWcagLevel::AA, c.Large);
-    return c;
-}
-
 std::vector<TLintFinding> LintStyles(const StyleLists &lists, const TSectionLines &sections, const TLintOptions &options)
 {
     return TLinter(lists, sections, options).Run();

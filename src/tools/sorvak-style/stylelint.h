@@ -4,6 +4,7 @@
 // are worded in English through Tr(), so that a program that set up the
 // language table shows them in the user's language.
 #include "style/stylereader.h"
+#include "style/textcontrast.h"
 
 #include <QSet>
 #include <QString>
@@ -59,21 +60,6 @@ std::vector<TLintFinding> LintStyles(const StyleLists &lists, const TSectionLine
 
 // A finding's message with its suggestion, as the text output prints it.
 QString LintMessageWithSuggestion(const TLintFinding &finding);
-
-// The contrast ratio of two colours shown as RGB (1 to 21).
-double ColorContrast(ColorValue a, ColorValue b);
-
-// A font style's normal or active text against its background, both taken
-// as the editor paints them (references through the colour styles, system
-// colours as the desktop's classic ones), and the least ratio WCAG's AA asks
-// of that text: 3:1 for large text (18 pt, or 14 pt bold), else 4.5:1.
-struct TTextContrast {
-    ColorValue Text = 0, Background = 0; // RGB
-    double Ratio = 1;
-    double Least = 4.5;
-    bool Large = false;
-};
-TTextContrast FontTextContrast(const TFontRec &font, bool active, const TColorList &colors);
 
 // The pages of the reading modes, on which a text that stands on the book's
 // own white page may have to stand as well.
