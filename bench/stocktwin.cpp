@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -129,6 +130,20 @@ private:
             auto *box = new QGroupBox(group->title(), parent);
             CloneChildren(from, box);
             return box;
+        }
+        if (const auto *bar = qobject_cast<const QTabBar *>(&from)) {
+            // A tab bar of its own (the colour panel's colour systems), not
+            // the one inside a tab widget, which that widget's twin makes.
+            auto *copy = new QTabBar(parent);
+            copy->setShape(bar->shape());
+            copy->setExpanding(bar->expanding());
+            copy->setDrawBase(bar->drawBase());
+            copy->setUsesScrollButtons(bar->usesScrollButtons());
+            copy->setElideMode(bar->elideMode());
+            for (int i = 0; i < bar->count(); ++i)
+                copy->addTab(bar->tabText(i));
+            copy->setCurrentIndex(bar->currentIndex());
+            return copy;
         }
         if (const auto *tabs = qobject_cast<const QTabWidget *>(&from)) {
             auto *copy = new QTabWidget(parent);

@@ -3,10 +3,10 @@
 // with the same geometry, font, texts and values, built from Qt's stock
 // widgets alone (QSpinBox for the integer edits, QLineEdit, QComboBox,
 // QGroupBox, QSlider, QLabel, QCheckBox, QRadioButton, QToolButton, tab
-// widgets and plain containers). A control the program draws itself (a
-// picture, a swatch, the colour field) becomes a QLabel holding a picture of
-// it of the same size. The benchmarks set such a twin against the real window
-// to see what the program's own controls cost over Qt's.
+// bars, tab widgets and plain containers). A control the program draws
+// itself (a picture, a swatch, the colour field) becomes a QLabel holding a
+// picture of it of the same size. The benchmarks set such a twin against the
+// real window to see what the program's own controls cost over Qt's.
 #include <QWidget>
 #include <utility>
 #include <vector>
