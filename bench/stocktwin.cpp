@@ -1,5 +1,6 @@
 #include "stocktwin.h"
 
+#include "controls/imagebox.h"
 #include "controls/intedit.h"
 
 #include <QCheckBox>
@@ -172,6 +173,8 @@ private:
             // Drawn by the program: its picture, at its size.
             auto *picture = new QLabel(parent);
             picture->setPixmap(from.grab());
+            if (const auto *image = qobject_cast<const TmImage *>(&from))
+                FTwin.Pictures.push_back({image, picture, image->Picture().cacheKey()});
             return picture;
         }
         // A container (a panel, a frame, a page).
@@ -192,8 +195,15 @@ private:
 };
 } // namespace
 
-void TStockTwin::CopyValues() const
+void TStockTwin::CopyValues()
 {
+    for (TPicture &picture : Pictures) {
+        const QImage &now = picture.From->Picture();
+        if (now.cacheKey() != picture.Shown) {
+            picture.To->setPixmap(QPixmap::fromImage(now));
+            picture.Shown = now.cacheKey();
+        }
+    }
     for (const auto &[from, to] : Values) {
         if (const auto *edit = qobject_cast<const TIntEdit *>(from)) {
             auto *spin = static_cast<QSpinBox *>(to);

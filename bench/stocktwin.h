@@ -11,7 +11,11 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
+
 namespace sorvak {
+
+class TmImage;
 
 struct TStockTwin {
     // The twin of the root given, with no parent.
@@ -19,9 +23,18 @@ struct TStockTwin {
     // Each real control that holds a value (integer edit, line edit, slider)
     // with its twin, for copying values over.
     std::vector<std::pair<const QWidget *, QWidget *>> Values;
-    // Copies the values of the real controls to their twins, as a change of
-    // the real ones shows them.
-    void CopyValues() const;
+    // Each real picture control (the sample strip) with its twin and the
+    // picture the twin shows, for showing a changed picture as the real one
+    // does.
+    struct TPicture {
+        const TmImage *From;
+        QLabel *To;
+        qint64 Shown;
+    };
+    std::vector<TPicture> Pictures;
+    // Copies the values and changed pictures of the real controls to their
+    // twins, as a change of the real ones shows them.
+    void CopyValues();
 };
 
 // The twin of root and everything in it, read from the window as it is now;
