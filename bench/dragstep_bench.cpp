@@ -5,7 +5,8 @@
 // The step ends when every repaint it asked for is on the screen. Baseline:
 // a stock twin of the colour panel (stocktwin.h: a picture for the field,
 // stock spin boxes and sliders), whose spin boxes and sliders take the real
-// panel's values at each step, with every repaint that asks for.
+// panel's values and whose sample strip takes the real one's picture at each
+// step, with every repaint that asks for.
 //   dragstep_bench STYLEFILE [STEPS]
 #include "benchclock.h"
 #include "benchresult.h"

@@ -1,5 +1,6 @@
 #include "stocktwin.h"
 
+#include "controls/imagebox.h"
 #include "controls/intedit.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -130,6 +132,20 @@ private:
             CloneChildren(from, box);
             return box;
         }
+        if (const auto *bar = qobject_cast<const QTabBar *>(&from)) {
+            // A tab bar of its own (the colour panel's colour systems), not
+            // the one inside a tab widget, which that widget's twin makes.
+            auto *copy = new QTabBar(parent);
+            copy->setShape(bar->shape());
+            copy->setExpanding(bar->expanding());
+            copy->setDrawBase(bar->drawBase());
+            copy->setUsesScrollButtons(bar->usesScrollButtons());
+            copy->setElideMode(bar->elideMode());
+            for (int i = 0; i < bar->count(); ++i)
+                copy->addTab(bar->tabText(i));
+            copy->setCurrentIndex(bar->currentIndex());
+            return copy;
+        }
         if (const auto *tabs = qobject_cast<const QTabWidget *>(&from)) {
             auto *copy = new QTabWidget(parent);
             for (int i = 0; i < tabs->count(); ++i) {
@@ -157,6 +173,8 @@ private:
             // Drawn by the program: its picture, at its size.
             auto *picture = new QLabel(parent);
             picture->setPixmap(from.grab());
+            if (const auto *image = qobject_cast<const TmImage *>(&from))
+                FTwin.Pictures.push_back({image, picture, image->Picture().cacheKey()});
             return picture;
         }
         // A container (a panel, a frame, a page).
@@ -177,8 +195,15 @@ private:
 };
 } // namespace
 
-void TStockTwin::CopyValues() const
+void TStockTwin::CopyValues()
 {
+    for (TPicture &picture : Pictures) {
+        const QImage &now = picture.From->Picture();
+        if (now.cacheKey() != picture.Shown) {
+            picture.To->setPixmap(QPixmap::fromImage(now));
+            picture.Shown = now.cacheKey();
+        }
+    }
     for (const auto &[from, to] : Values) {
         if (const auto *edit = qobject_cast<const TIntEdit *>(from)) {
             auto *spin = static_cast<QSpinBox *>(to);

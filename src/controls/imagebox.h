@@ -21,7 +21,13 @@ public:
     void SizeToPicture();
 
     QString Hint() const { return toolTip(); }
-    void SetHint(const QString &hint) { setToolTip(hint); }
+    // A hint that stays as it is sends no change (the sample strip's is set
+    // at every colour step, the pipette's at every change of the panel).
+    void SetHint(const QString &hint)
+    {
+        if (hint != toolTip())
+            setToolTip(hint);
+    }
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);

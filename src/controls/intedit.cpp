@@ -106,7 +106,14 @@ qint32 TIntEdit::Value() const
 
 void TIntEdit::SetValue(qint32 value)
 {
-    setText(QString::number(ClampValue(value)));
+    const QString text = QString::number(ClampValue(value));
+    // The same text again would only be laid out anew (a page's entry writes
+    // every value of the colour panel): skipped while the edit is as setText
+    // leaves it (caret at the end, nothing selected, no typing to undo).
+    if (text == this->text() && cursorPosition() == text.size() && !hasSelectedText() && !isUndoAvailable()
+        && !isRedoAvailable() && !isModified())
+        return;
+    setText(text);
 }
 
 qint32 TIntEdit::ClampValue(qint32 value) const

@@ -29,6 +29,7 @@ void TmTimerSBtn::SetRepeatFlags(TRepeatFlags flags)
 
 void TmTimerSBtn::SetGlyph(const QImage &glyph)
 {
+    FKept = QImage();
     FGlyph = glyph;
     FPaintGlyph = TransparentGlyph(glyph);
     CutGlyphParts();
@@ -37,6 +38,7 @@ void TmTimerSBtn::SetGlyph(const QImage &glyph)
 
 void TmTimerSBtn::SetNumGlyphs(int count)
 {
+    FKept = QImage();
     FNumGlyphs = qBound(1, count, 4);
     CutGlyphParts();
     update();
@@ -84,9 +86,47 @@ const QImage &TmTimerSBtn::GlyphPart(int index) const
     return FGlyphParts[size_t(index)];
 }
 
+void TmTimerSBtn::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    // The disabled glyph is the style's.
+    if (event->type() == QEvent::StyleChange)
+        FKept = QImage();
+}
+
+bool TmTimerSBtn::CanKeep(const QPainter &painter) const
+{
+    if (devicePixelRatioF() != 1 || !PaintsWholePixels(painter))
+        return false;
+    const QPalette &pal = palette();
+    for (QPalette::ColorRole role :
+         {QPalette::Light, QPalette::Shadow, QPalette::Dark, QPalette::Button, QPalette::ButtonText}) {
+        const QBrush &brush = pal.brush(role);
+        if (brush.style() != Qt::SolidPattern || !brush.isOpaque())
+            return false;
+    }
+    return true;
+}
+
 void TmTimerSBtn::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!CanKeep(painter)) {
+        Draw(painter);
+        return;
+    }
+    const TLook look{size(), isDown(), isChecked(), isEnabled(), FRepeatFlags.testFlag(FocusFrame), palette().cacheKey()};
+    if (FKept.isNull() || look != FKeptLook) {
+        FKept = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter keep(&FKept);
+        Draw(keep);
+        FKeptLook = look;
+    }
+    painter.drawImage(0, 0, FKept);
+}
+
+void TmTimerSBtn::Draw(QPainter &painter) const
+{
     const bool down = isDown() || isChecked();
     DrawWinButton(painter, rect(), palette(), down, &palette().brush(QPalette::Button));
 

@@ -59,6 +59,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -66,6 +67,11 @@ protected:
 private:
     const QImage &GlyphPart(int index) const;
     void CutGlyphParts();
+    // The half as it looks now: the button, its glyph, the focus frame.
+    void Draw(QPainter &painter) const;
+    // Whether the kept picture can stand for Draw: opaque solid colours at
+    // one device pixel per pixel, so that it covers the half exactly.
+    bool CanKeep(const QPainter &painter) const;
 
     TRepeatFlags FRepeatFlags;
     QImage FGlyph;
@@ -73,6 +79,16 @@ private:
     int FNumGlyphs = 1;
     // FPaintGlyph cut into its NumGlyphs parts, once per glyph.
     std::array<QImage, 4> FGlyphParts;
+    // The half drawn once and kept: it repaints with its edit at every value
+    // change, looking the same. Made anew when its look has changed.
+    struct TLook {
+        QSize Size;
+        bool Down = false, Checked = false, Enabled = false, Focus = false;
+        qint64 Palette = 0;
+        bool operator==(const TLook &) const = default;
+    };
+    TLook FKeptLook;
+    QImage FKept;
     QTimer *FRepeatTimer = nullptr;
     bool FHoldsMouse = false;
 };

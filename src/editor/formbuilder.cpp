@@ -69,7 +69,11 @@ QRadioButton *NewRadioButton(QWidget *parent, const char *name, int left, int to
 
 void SetHint(QWidget *control, const QString &hint)
 {
-    control->setToolTip(SplitLines(hint).join(u'\n'));
+    // Qt announces every hint set, the same one too (the buttons' hints are
+    // set again at every step of a drag).
+    const QString text = SplitLines(hint).join(u'\n');
+    if (text != control->toolTip())
+        control->setToolTip(text);
 }
 
 TmShape *NewShadow(QWidget *parent, const char *name, QWidget *control)

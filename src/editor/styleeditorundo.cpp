@@ -142,8 +142,10 @@ void TFormStyleEditor::UpdateUndoTexts()
         const QString hint = LangText(b.hint);
         SetHint(b.button, note.isEmpty() ? hint : hint + u'\r' + note);
         // A screen reader says what the button does, and the count after it.
-        b.button->setAccessibleName(hint);
-        b.button->setAccessibleDescription(note);
+        if (b.button->accessibleName() != hint)
+            b.button->setAccessibleName(hint);
+        if (b.button->accessibleDescription() != note)
+            b.button->setAccessibleDescription(note);
     }
 }
 

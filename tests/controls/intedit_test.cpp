@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <memory>
 
@@ -166,6 +167,53 @@ TEST_F(IntEditTest, valueWrite_raisesTextChanged)
     edit->SetMaxValue(3);  // limits alone do not touch the text
     EXPECT_EQ(edit->text(), "5");
     EXPECT_EQ(changes, 1);
+}
+
+// Writing the value the edit holds leaves it as setText leaves it, whatever
+// was done to it before: the caret at the end, nothing selected, no typing
+// to undo.
+TEST_F(IntEditTest, valueWrite_sameValue_leavesTheEditAsSetTextDoes)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TIntEdit &)> prepare;
+    };
+    const Case cases[] = {
+        {"untouched", [](TIntEdit &) {}},
+        {"caret moved", [](TIntEdit &e) { e.setCursorPosition(0); }},
+        {"text selected", [](TIntEdit &e) { e.setSelection(0, 1); }},
+        {"typed and typed back", [](TIntEdit &e) {
+             e.setFocus(Qt::TabFocusReason);
+             e.end(false);
+             QTest::keyClick(&e, Qt::Key_Backspace);
+             QTest::keyClick(&e, Qt::Key_2);
+         }},
+        {"typed and undone", [](TIntEdit &e) {
+             e.setFocus(Qt::TabFocusReason);
+             e.end(false);
+             QTest::keyClick(&e, Qt::Key_7);
+             e.undo();
+         }},
+    };
+    SetLimits(0, 255);
+    for (const Case &c : cases) {
+        edit->SetValue(0);
+        edit->SetValue(42);
+        c.prepare(*edit);
+        ASSERT_EQ(edit->text(), "42") << c.what;
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(edit, &QLineEdit::textChanged, [&] { ++changes; });
+        edit->SetValue(42);
+        QObject::disconnect(counting);
+        EXPECT_EQ(changes, 0) << c.what;
+        EXPECT_EQ(edit->text(), "42") << c.what;
+        EXPECT_EQ(edit->cursorPosition(), 2) << c.what;
+        EXPECT_FALSE(edit->hasSelectedText()) << c.what;
+        EXPECT_FALSE(edit->isUndoAvailable()) << c.what;
+        EXPECT_FALSE(edit->isRedoAvailable()) << c.what;
+        LeaveEdit();
+    }
 }
 
 struct StepCase {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -325,6 +327,53 @@ TEST_F(SpinButtonTest, focusFrame_isPaintedOnlyWhenSet)
     EXPECT_EQ(row(framed, 3).count(u'#'), (up->width() - 6) / 2);
     EXPECT_FALSE(row(framed, 3).contains(QStringLiteral("##")));
     EXPECT_EQ(row(plain, 2), row(framed, 2));
+}
+
+// A half keeps its picture from paint to paint: after any change of its
+// look it shows what a half made in that look shows at once.
+TEST(SpinHalfPicture, afterEachChangeOfLook_showsWhatAFreshHalfShows)
+{
+    QPalette other = QApplication::palette();
+    other.setColor(QPalette::Button, QColor(200, 40, 40));
+    other.setColor(QPalette::Light, QColor(250, 240, 10));
+    struct Case {
+        const char *what;
+        std::function<void(TmTimerSBtn &)> change;
+    };
+    const Case cases[] = {
+        {"pressed", [](TmTimerSBtn &h) { h.setDown(true); }},
+        {"checked", [](TmTimerSBtn &h) {
+             h.setCheckable(true);
+             h.setChecked(true);
+         }},
+        {"disabled", [](TmTimerSBtn &h) { h.setEnabled(false); }},
+        {"focus frame", [](TmTimerSBtn &h) { h.SetRepeatFlags(TmTimerSBtn::FocusFrame); }},
+        {"palette", [&other](TmTimerSBtn &h) { h.setPalette(other); }},
+        {"size", [](TmTimerSBtn &h) { h.resize(21, 14); }},
+        {"glyph", [](TmTimerSBtn &h) { h.SetGlyph(SpinArrowGlyph(false)); }},
+        {"glyph count", [](TmTimerSBtn &h) { h.SetNumGlyphs(2); }},
+    };
+    // Two glyphs side by side on the keyed-out olive: a navy dot, a red one.
+    QImage glyphs(18, 6, QImage::Format_RGB32);
+    glyphs.fill(qRgb(128, 128, 0));
+    glyphs.setPixel(4, 2, qRgb(0, 0, 128));
+    glyphs.setPixel(13, 2, qRgb(255, 0, 0));
+    const auto make = [&glyphs] {
+        auto half = std::make_unique<TmTimerSBtn>();
+        half->resize(20, 11);
+        half->SetGlyph(glyphs);
+        return half;
+    };
+    for (const Case &c : cases) {
+        const auto kept = make();
+        const QImage before = kept->grab().toImage();
+        c.change(*kept);
+        const auto fresh = make();
+        c.change(*fresh);
+        const QImage expected = fresh->grab().toImage();
+        EXPECT_NE(expected, before) << c.what << ": the change shows";
+        EXPECT_EQ(kept->grab().toImage(), expected) << c.what;
+    }
 }
 
 }  // namespace
