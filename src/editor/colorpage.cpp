@@ -8,7 +8,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace sorvak {
@@ -45,7 +44,7 @@ int TColorPage::PanelWidth() const
 
 void TColorPage::Enter()
 {
-    Note()->setParent(FSheet);
+    TakeNote();
     LendPanel(gbColor, 20);
     TFormColorSet *colorSet = ColorSet();
     colorSet->TabColorSystem->setCurrentIndex(0);
@@ -103,7 +102,7 @@ void TColorPage::csColorChange(ColorValue Colour)
 void TColorPage::Layout()
 {
     SetClientHeight(235);
-    Note()->resize(Note()->width(), 140);
+    SetNoteHeight(140);
 }
 
 } // namespace sorvak

@@ -253,7 +253,7 @@ void TFontPage::WatchGestures(TEditGestures &gestures)
 
 void TFontPage::Enter()
 {
-    Note()->setParent(FSheet);
+    TakeNote();
     LendPanel(gbFont1, 171);
     ColorSet()->FillDefinedColors();
     ColorSet()->TabColorSystem->setCurrentIndex(0);
@@ -468,7 +468,7 @@ void TFontPage::Layout()
     ShowFontColor(1, FFontView.Colors[TFontView::Normal]);
     gbFont1->resize(gbFont1->width(), ImgSample->height() + 297);
     SetClientHeight(gbFont1->height() + 97);
-    Note()->resize(Note()->width(), gbFont1->height());
+    SetNoteHeight(gbFont1->height());
 }
 
 void TFontPage::coCharsetDrawItem(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State)

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <cmath>
 #include <limits>
@@ -159,7 +158,7 @@ int TParPage::ChosenFont() const
 
 void TParPage::Enter()
 {
-    Note()->setParent(FSheet);
+    TakeNote();
     const QString chosen = coFontSName->currentText();
     {
         // Rebuilding the entries is no change of the user's.
@@ -221,7 +220,7 @@ void TParPage::psIDChange()
 void TParPage::Layout()
 {
     SetClientHeight(gbPar3->y() + gbPar3->height() + 35);
-    Note()->resize(Note()->width(), 215);
+    SetNoteHeight(215);
 }
 
 void TParPage::ParChange()

@@ -59,6 +59,12 @@ QToolButton *NewGlyphButton(QWidget *parent, const char *name, TGlyphKind kind)
     return button;
 }
 
+// The note's text, one line per line of the language text.
+QString NotDefinedText()
+{
+    return SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n');
+}
+
 void OpenHelpFile(const QString &helpFile, int)
 {
     // The desktop's viewer cannot jump to a context; it gets the file.
@@ -147,25 +153,6 @@ void TFormStyleEditor::BuildWindow()
     PageControl1->addTab(TabSheetFont, QString());
     PageControl1->addTab(TabSheetPar, QString());
 
-    Memo = new QPlainTextEdit(TabSheetColor);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setGeometry(5, 60, 371, 140);
-    Memo->setEnabled(false);
-    Memo->setVisible(false);
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        memoPalette.setColor(group, QPalette::Base, ThemeColor(COLOR_INFOBK, QApplication::palette()));
-        memoPalette.setColor(group, QPalette::Text, ThemeColor(COLOR_INFOTEXT, QApplication::palette()));
-    }
-    Memo->setPalette(memoPalette);
-    QFont memoFont(QStringLiteral("MS Sans Serif"));
-    memoFont.setPixelSize(13);
-    Memo->setFont(memoFont);
-
     FColorPage = std::make_unique<TColorPage>(*this, TabSheetColor);
     FFontPage = std::make_unique<TFontPage>(*this, TabSheetFont);
     FParPage = std::make_unique<TParPage>(*this, TabSheetPar);
@@ -181,6 +168,31 @@ void TFormStyleEditor::BuildWindow()
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormStyleEditor::FocusWindowChanged);
     SetClientHeight(235);
+}
+
+void TFormStyleEditor::MakeNote(QWidget *sheet)
+{
+    Memo = new QPlainTextEdit(sheet);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setGeometry(5, 60, 371, FNoteHeight);
+    Memo->setEnabled(false);
+    Memo->setVisible(false);
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = Memo->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memoPalette.setColor(group, QPalette::Base, ThemeColor(COLOR_INFOBK, QApplication::palette()));
+        memoPalette.setColor(group, QPalette::Text, ThemeColor(COLOR_INFOTEXT, QApplication::palette()));
+    }
+    Memo->setPalette(memoPalette);
+    QFont memoFont(QStringLiteral("MS Sans Serif"));
+    memoFont.setPixelSize(13);
+    Memo->setFont(memoFont);
+    Memo->setPlainText(NotDefinedText());
+    // Over the page's groups, which were there before it.
+    Memo->raise();
 }
 
 void TFormStyleEditor::SetClientHeight(int height)
@@ -219,7 +231,6 @@ void TFormStyleEditor::FormCreate()
     LoadTexts();
     FDocument.Clear();
     HelpFile = HelpFileFor(FStart.ProgramFile);
-    Memo->raise();
     {
         // Choosing the start page here is no page change of the user's.
         const QSignalBlocker blocker(PageControl1);
@@ -435,7 +446,8 @@ void TFormStyleEditor::LoadTexts()
     SetHint(btnNewStyle, LangText(Txt::NewStyleHint));
     SetHint(btnOk, LangText(Txt::OkHint));
     SetHint(btnCancel, LangText(Txt::CancelHint));
-    Memo->setPlainText(SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n'));
+    if (Memo)
+        Memo->setPlainText(NotDefinedText());
     for (TStylePage *page : FPages)
         page->LoadTexts();
 

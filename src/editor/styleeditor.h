@@ -162,7 +162,13 @@ private:
 
     // The note over the page when its number holds no style. What it covers
     // is hidden meanwhile, so that neither Tab nor a screen reader reaches it.
+    // The note is made the first time a page shows it.
     void ShowNote(const TStylePage &page, bool shown);
+    void MakeNote(QWidget *sheet);
+    // The note, once made, onto the sheet of the page shown.
+    void TakeNote(QWidget *sheet);
+    // The note's height on the page shown; kept for a note not made yet.
+    void SetNoteHeight(int height);
     // The page shown (the page control always holds the three).
     TStylePage &CurrentPage() const;
     TStylePage &Page(TPageKind kind) const { return *FPages[size_t(kind)]; }
@@ -180,8 +186,10 @@ private:
     QToolButton *btnDelete = nullptr, *btnNewStyle = nullptr, *btnOk = nullptr, *btnCancel = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheetColor = nullptr, *TabSheetFont = nullptr, *TabSheetPar = nullptr;
-    // Memo: the note "not defined" over a page whose number holds no style.
+    // Memo: the note "not defined" over a page whose number holds no style;
+    // null until a page first needs it.
     QPlainTextEdit *Memo = nullptr;
+    int FNoteHeight = 140;
     // The menu of a right click on a page, with undo and redo; the two are
     // the window's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y too.
     QMenu *PagePopup = nullptr;

@@ -31,7 +31,23 @@ void TFormStyleEditor::ShowNote(const TStylePage &page, bool shown)
 {
     for (QWidget *covered : page.UnderNote())
         covered->setVisible(!shown);
-    Memo->setVisible(shown);
+    if (shown && !Memo)
+        MakeNote(page.Sheet());
+    if (Memo)
+        Memo->setVisible(shown);
+}
+
+void TFormStyleEditor::TakeNote(QWidget *sheet)
+{
+    if (Memo)
+        Memo->setParent(sheet);
+}
+
+void TFormStyleEditor::SetNoteHeight(int height)
+{
+    FNoteHeight = height;
+    if (Memo)
+        Memo->resize(Memo->width(), height);
 }
 
 TStylePage &TFormStyleEditor::CurrentPage() const

@@ -92,9 +92,14 @@ void TStylePage::ShowNote(bool shown) const
     FFrame.ShowNote(*this, shown);
 }
 
-QPlainTextEdit *TStylePage::Note() const
+void TStylePage::TakeNote() const
 {
-    return FFrame.Memo;
+    FFrame.TakeNote(FSheet);
+}
+
+void TStylePage::SetNoteHeight(int height) const
+{
+    FFrame.SetNoteHeight(height);
 }
 
 void TStylePage::AdjustLayout() const

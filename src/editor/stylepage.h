@@ -16,7 +16,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace sorvak {
 
@@ -109,9 +108,11 @@ protected:
     void UpdateButtons() const;
     bool Defined() const;
     void ShowNote(bool shown) const;
-    // The note over a page whose number holds no style; each page takes it
-    // in when shown.
-    QPlainTextEdit *Note() const;
+    // The note over a page whose number holds no style: each page takes it
+    // in when shown, and gives it its height. It is made only when a page
+    // first shows it.
+    void TakeNote() const;
+    void SetNoteHeight(int height) const;
     // The window's height for the page shown.
     void AdjustLayout() const;
     void SetClientHeight(int height) const;

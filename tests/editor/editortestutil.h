@@ -60,6 +60,14 @@ T *Child(const QObject &root, const char *name)
     return found;
 }
 
+// Whether the "not defined" note shows; the window makes it only when a page
+// first needs it.
+inline bool NoteShown(const QObject &root)
+{
+    const auto *memo = root.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+    return memo && memo->isVisible();
+}
+
 // What a control shows, as painted now.
 inline QImage Shown(QWidget *control)
 {
