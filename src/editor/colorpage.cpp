@@ -12,12 +12,21 @@
 
 namespace sorvak {
 
+namespace {
+// Where gbColor stands on the sheet.
+constexpr QRect kColorGroup(5, 60, 370, 140);
+}
+
 TColorPage::TColorPage(TFormStyleEditor &frame, QWidget *sheet)
     : TStylePage(frame, TPageKind::Color, sheet)
 {
-    FIdGroup = BuildIdGroup(sheet, {"GroupBox1", "Label16", "csID", "Shape12", "Label17", "csSName", "shcSName"});
-    gbColor = NewGroup(sheet, "gbColor", QRect(5, 60, 370, 140));
     SetList(std::make_unique<TPageListOf<TColorRec>>(Document(), CurColor));
+}
+
+void TColorPage::BuildControls()
+{
+    FIdGroup = BuildIdGroup(FSheet, {"GroupBox1", "Label16", "csID", "Shape12", "Label17", "csSName", "shcSName"});
+    gbColor = NewGroup(FSheet, "gbColor", kColorGroup);
 }
 
 std::vector<QWidget *> TColorPage::UnderNote() const
@@ -39,7 +48,8 @@ void TColorPage::ConnectEvents()
 
 int TColorPage::PanelWidth() const
 {
-    return gbColor->width() - 15;
+    // The group keeps its width, so the panel's is known before the page is built.
+    return kColorGroup.width() - 15;
 }
 
 void TColorPage::Enter()
@@ -57,6 +67,7 @@ void TColorPage::Enter()
 
 void TColorPage::csIDChange()
 {
+    EnsureBuilt();
     TFormColorSet *colorSet = ColorSet();
     if (!colorSet)
         return;

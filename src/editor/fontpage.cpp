@@ -62,8 +62,6 @@ ColorValue &SlotField(TFontRec &font, TFontView::Slot slot)
 TFontPage::TFontPage(TFormStyleEditor &frame, QWidget *sheet)
     : TStylePage(frame, TPageKind::Font, sheet)
 {
-    FIdGroup = BuildIdGroup(sheet, {"GroupBox5", "Label11", "fsID", "Shape8", "Label12", "fsSName", "shfSName"});
-    BuildControls();
     SetList(std::make_unique<TPageListOf<TFontRec>>(Document(), CurFont));
 }
 
@@ -74,6 +72,7 @@ std::vector<QWidget *> TFontPage::UnderNote() const
 
 void TFontPage::BuildControls()
 {
+    FIdGroup = BuildIdGroup(FSheet, {"GroupBox5", "Label11", "fsID", "Shape8", "Label12", "fsSName", "shfSName"});
     gbFont1 = NewGroup(FSheet, "gbFont1", QRect(5, 60, 370, 317));
     Label14 = NewLabel(gbFont1, "Label14", 10, 24);
     Label19 = NewLabel(gbFont1, "Label19", 155, 24);

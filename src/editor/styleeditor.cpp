@@ -65,6 +65,13 @@ QString NotDefinedText()
     return SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n');
 }
 
+// Labels take the size of their texts.
+void AdjustLabels(QWidget &root)
+{
+    for (QLabel *label : root.findChildren<QLabel *>())
+        label->adjustSize();
+}
+
 void OpenHelpFile(const QString &helpFile, int)
 {
     // The desktop's viewer cannot jump to a context; it gets the file.
@@ -236,6 +243,8 @@ void TFormStyleEditor::FormCreate()
         const QSignalBlocker blocker(PageControl1);
         PageControl1->setCurrentWidget(TabSheetFont);
     }
+    // Only the page shown at start is built before the first paint.
+    CurrentPage().EnsureBuilt();
     StoreChanges = false;
 
     // The link and the lock have one holder at a time: a source before goes first.
@@ -257,10 +266,11 @@ void TFormStyleEditor::FormCreate()
     // What was read is where the history starts.
     FDocument.Reset();
 
-    for (TStylePage *page : FPages) {
+    for (TStylePage *page : FPages)
         page->List().Forget();
+    // A page built later starts at 0 too.
+    for (TStylePage *page : BuiltPages())
         page->IdBox()->SetValue(0);
-    }
 
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
@@ -269,8 +279,9 @@ void TFormStyleEditor::FormCreate()
     FColorSet->FillDefinedColors();
     ConnectEvents();
     NameControls(this);
-    for (TStylePage *page : FPages)
+    for (TStylePage *page : BuiltPages())
         page->NameOwnControls();
+    FNamed = true;
 }
 
 void TFormStyleEditor::SetCaption(const QString &what)
@@ -448,11 +459,29 @@ void TFormStyleEditor::LoadTexts()
     SetHint(btnCancel, LangText(Txt::CancelHint));
     if (Memo)
         Memo->setPlainText(NotDefinedText());
-    for (TStylePage *page : FPages)
+    for (TStylePage *page : BuiltPages())
         page->LoadTexts();
+    AdjustLabels(*this);
+    FTextsLoaded = true;
+}
 
-    for (QLabel *label : findChildren<QLabel *>())
-        label->adjustSize();
+void TFormStyleEditor::PageBuilt(TStylePage &page)
+{
+    // What FormCreate has given the pages built before, in its order.
+    if (FTextsLoaded) {
+        page.LoadTexts();
+        AdjustLabels(*page.Sheet());
+    }
+    if (FEventsConnected)
+        page.ConnectEvents();
+    if (FGestures) {
+        WatchEdits(*page.Sheet());
+        page.WatchGestures(*FGestures);
+    }
+    if (FNamed) {
+        NameControls(page.Sheet());
+        page.NameOwnControls();
+    }
 }
 
 } // namespace sorvak

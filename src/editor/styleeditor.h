@@ -92,6 +92,9 @@ public:
     // The window's height for the page shown, and the sample's font.
     void AdjustLayout();
 
+    // Builds the pages not shown yet, as their first show would: for what
+    // must reach every control at once.
+    void BuildPages();
     // The three pages.
     TColorPage &ColorPage() { return *FColorPage; }
     TFontPage &FontPage() { return *FFontPage; }
@@ -169,9 +172,16 @@ private:
     void TakeNote(QWidget *sheet);
     // The note's height on the page shown; kept for a note not made yet.
     void SetNoteHeight(int height);
-    // The page shown (the page control always holds the three).
+    // The page shown (the page control always holds the three), and a page
+    // by its kind; each is built on the way.
     TStylePage &CurrentPage() const;
-    TStylePage &Page(TPageKind kind) const { return *FPages[size_t(kind)]; }
+    TStylePage &Page(TPageKind kind) const;
+    // The pages that have their controls; the set-up of FormCreate reaches
+    // only these, and a page built later catches up in PageBuilt.
+    std::vector<TStylePage *> BuiltPages() const;
+    void PageBuilt(TStylePage &page);
+    // The gestures watch the line edits under root.
+    void WatchEdits(QWidget &root);
 
     TEditorServices FServices;
     bool StoreChanges = false;
@@ -208,6 +218,11 @@ private:
     TPanelLoan FPanelLoan;
     bool FActivated = false;
     bool FClosed = false;
+    // How far the pages' set-up has come: their texts, their handlers,
+    // their accessible names.
+    bool FTextsLoaded = false;
+    bool FEventsConnected = false;
+    bool FNamed = false;
     QWindow *FLastFocusWindow = nullptr;
     // Made by FormCreate from the command line; the window lives with one.
     std::unique_ptr<TStyleSource> FSource;
