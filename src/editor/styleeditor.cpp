@@ -268,7 +268,7 @@ void TFormStyleEditor::FormCreate()
 
     for (TStylePage *page : FPages)
         page->List().Forget();
-    // A page built later starts at 0 too.
+    // A page built later starts at 0 with its new box.
     for (TStylePage *page : BuiltPages())
         page->IdBox()->SetValue(0);
 

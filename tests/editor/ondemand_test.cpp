@@ -148,6 +148,22 @@ TEST_F(OnDemandTest, hiddenPages_emptyUntilFirstShown_thenAsBuiltBeforeTheShow)
     }
 }
 
+// A page first shown after the language changed comes in the new one, as the
+// pages built before do after LoadTexts.
+TEST_F(OnDemandTest, pageBuiltAfterALanguageChange_inTheNewLanguage)
+{
+    TFormStyleEditor &w = OpenSample();
+    InitLanguageWith(QStringLiteral("CharSet=238\r\n3201=Colour\r\n3402=Before:\r\n3102=Id:\r\n"));
+    w.LoadTexts();
+    EXPECT_EQ(Child<QLabel>(w, "Label11")->text(), QStringLiteral("Id:"));
+    ShowPage(0);
+    EXPECT_EQ(w.findChild<QGroupBox *>(QStringLiteral("gbColor"))->title(), QStringLiteral(" Colour "));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("Label16"))->text(), QStringLiteral("Id:"));
+    ShowPage(2);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Before:"));
+    EXPECT_EQ(Sheet("TabSheetPar")->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Id:"));
+}
+
 // An undo or redo whose step is on a page not built yet shows that page
 // with the style of the step, and the page then works as any other.
 TEST_F(OnDemandTest, undoOfAStepOnAPageNotBuilt_buildsAndShowsIt)
