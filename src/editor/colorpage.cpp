@@ -8,17 +8,25 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace sorvak {
 
+namespace {
+// Where gbColor stands on the sheet.
+constexpr QRect kColorGroup(5, 60, 370, 140);
+}
+
 TColorPage::TColorPage(TFormStyleEditor &frame, QWidget *sheet)
     : TStylePage(frame, TPageKind::Color, sheet)
 {
-    FIdGroup = BuildIdGroup(sheet, {"GroupBox1", "Label16", "csID", "Shape12", "Label17", "csSName", "shcSName"});
-    gbColor = NewGroup(sheet, "gbColor", QRect(5, 60, 370, 140));
     SetList(std::make_unique<TPageListOf<TColorRec>>(Document(), CurColor));
+}
+
+void TColorPage::BuildControls()
+{
+    FIdGroup = BuildIdGroup(FSheet, {"GroupBox1", "Label16", "csID", "Shape12", "Label17", "csSName", "shcSName"});
+    gbColor = NewGroup(FSheet, "gbColor", kColorGroup);
 }
 
 std::vector<QWidget *> TColorPage::UnderNote() const
@@ -40,12 +48,13 @@ void TColorPage::ConnectEvents()
 
 int TColorPage::PanelWidth() const
 {
-    return gbColor->width() - 15;
+    // The group keeps its width, so the panel's is known before the page is built.
+    return kColorGroup.width() - 15;
 }
 
 void TColorPage::Enter()
 {
-    Note()->setParent(FSheet);
+    TakeNote();
     LendPanel(gbColor, 20);
     TFormColorSet *colorSet = ColorSet();
     colorSet->TabColorSystem->setCurrentIndex(0);
@@ -58,6 +67,7 @@ void TColorPage::Enter()
 
 void TColorPage::csIDChange()
 {
+    EnsureBuilt();
     TFormColorSet *colorSet = ColorSet();
     if (!colorSet)
         return;
@@ -103,7 +113,7 @@ void TColorPage::csColorChange(ColorValue Colour)
 void TColorPage::Layout()
 {
     SetClientHeight(235);
-    Note()->resize(Note()->width(), 140);
+    SetNoteHeight(140);
 }
 
 } // namespace sorvak

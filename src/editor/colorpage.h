@@ -33,6 +33,9 @@ public:
     void csSNameChange();
     void csColorChange(ColorValue Colour);
 
+protected:
+    void BuildControls() override;
+
 private:
     // The shown style with change applied, as one edit of the document.
     template <class F>

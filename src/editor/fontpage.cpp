@@ -68,8 +68,6 @@ ColorValue &SlotField(TFontRec &font, TFontView::Slot slot)
 TFontPage::TFontPage(TFormStyleEditor &frame, QWidget *sheet)
     : TStylePage(frame, TPageKind::Font, sheet)
 {
-    FIdGroup = BuildIdGroup(sheet, {"GroupBox5", "Label11", "fsID", "Shape8", "Label12", "fsSName", "shfSName"});
-    BuildControls();
     SetList(std::make_unique<TPageListOf<TFontRec>>(Document(), CurFont));
 }
 
@@ -80,6 +78,7 @@ std::vector<QWidget *> TFontPage::UnderNote() const
 
 void TFontPage::BuildControls()
 {
+    FIdGroup = BuildIdGroup(FSheet, {"GroupBox5", "Label11", "fsID", "Shape8", "Label12", "fsSName", "shfSName"});
     gbFont1 = NewGroup(FSheet, "gbFont1", QRect(5, 60, 370, 317));
     Label14 = NewLabel(gbFont1, "Label14", 10, 24);
     Label19 = NewLabel(gbFont1, "Label19", 155, 24);
@@ -318,7 +317,7 @@ void TFontPage::WatchGestures(TEditGestures &gestures)
 
 void TFontPage::Enter()
 {
-    Note()->setParent(FSheet);
+    TakeNote();
     LendPanel(gbFont1, 171);
     // The sample stands below the panel, and Tab reaches it after the panel.
     QWidget::setTabOrder(ColorSet()->ImgSample, ImgSample);
@@ -574,7 +573,7 @@ void TFontPage::Layout()
     ShowFontColor(1, FFontView.Colors[TFontView::Normal]);
     gbFont1->resize(gbFont1->width(), ImgSample->height() + 297);
     SetClientHeight(gbFont1->height() + 97);
-    Note()->resize(Note()->width(), gbFont1->height());
+    SetNoteHeight(gbFont1->height());
 }
 
 void TFontPage::coCharsetDrawItem(QPainter &Canvas, int Index, const QRect &Rect, QStyle::State State)

@@ -71,9 +71,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void BuildControls() override;
 
 private:
-    void BuildControls();
     // The controls from the current font style, or its placeholders when
     // the number is not defined.
     void FillFontPage();

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <cmath>
 #include <limits>
@@ -36,8 +35,6 @@ qint32 RoundCharGap(double gap)
 TParPage::TParPage(TFormStyleEditor &frame, QWidget *sheet)
     : TStylePage(frame, TPageKind::Par, sheet)
 {
-    FIdGroup = BuildIdGroup(sheet, {"GroupBox4", "Label1", "psID", "Shape1", "Label2", "pssName", "shpsName"});
-    BuildControls();
     SetList(std::make_unique<TPageListOf<TParStyle>>(Document(), CurPar));
 }
 
@@ -48,6 +45,7 @@ std::vector<QWidget *> TParPage::UnderNote() const
 
 void TParPage::BuildControls()
 {
+    FIdGroup = BuildIdGroup(FSheet, {"GroupBox4", "Label1", "psID", "Shape1", "Label2", "pssName", "shpsName"});
     gbPar1 = NewGroup(FSheet, "gbPar1", QRect(5, 60, 175, 85));
     Label4 = NewLabel(gbPar1, "Label4", 10, 24);
     psSpBefore = NewIntEdit(gbPar1, "psSpBefore", QRect(85, 20, 45, 23), 0, 100);
@@ -154,12 +152,13 @@ void TParPage::ConnectEvents()
 
 int TParPage::ChosenFont() const
 {
-    return coFontSName->currentIndex();
+    // The list is filled on the page's first entry, so a page not built has chosen none.
+    return Built() ? coFontSName->currentIndex() : -1;
 }
 
 void TParPage::Enter()
 {
-    Note()->setParent(FSheet);
+    TakeNote();
     const QString chosen = coFontSName->currentText();
     {
         // Rebuilding the entries is no change of the user's.
@@ -181,6 +180,7 @@ void TParPage::Enter()
 
 void TParPage::psIDChange()
 {
+    EnsureBuilt();
     // Filling the page from the record is no change of the user's.
     const auto fill = Filling();
     CurPar = Lists().ParList.at(FIdGroup.Id->Value());
@@ -221,7 +221,7 @@ void TParPage::psIDChange()
 void TParPage::Layout()
 {
     SetClientHeight(gbPar3->y() + gbPar3->height() + 35);
-    Note()->resize(Note()->width(), 215);
+    SetNoteHeight(215);
 }
 
 void TParPage::ParChange()

@@ -24,7 +24,8 @@ public:
 
     // The style shown; null when its number holds none.
     const TParStyle *Current() const { return CurPar; }
-    // The entry of the font style list chosen last (-1: none).
+    // The entry of the font style list chosen last (-1: none, as on a page
+    // not built yet).
     int ChosenFont() const;
 
     void psIDChange();
@@ -32,9 +33,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void BuildControls() override;
 
 private:
-    void BuildControls();
 
     const TParStyle *CurPar = nullptr;
 

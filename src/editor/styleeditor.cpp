@@ -59,6 +59,19 @@ QToolButton *NewGlyphButton(QWidget *parent, const char *name, TGlyphKind kind)
     return button;
 }
 
+// The note's text, one line per line of the language text.
+QString NotDefinedText()
+{
+    return SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n');
+}
+
+// Labels take the size of their texts.
+void AdjustLabels(QWidget &root)
+{
+    for (QLabel *label : root.findChildren<QLabel *>())
+        label->adjustSize();
+}
+
 void OpenHelpFile(const QString &helpFile, int)
 {
     // The desktop's viewer cannot jump to a context; it gets the file.
@@ -147,25 +160,6 @@ void TFormStyleEditor::BuildWindow()
     PageControl1->addTab(TabSheetFont, QString());
     PageControl1->addTab(TabSheetPar, QString());
 
-    Memo = new QPlainTextEdit(TabSheetColor);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setGeometry(5, 60, 371, 140);
-    Memo->setEnabled(false);
-    Memo->setVisible(false);
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        memoPalette.setColor(group, QPalette::Base, ThemeColor(COLOR_INFOBK, QApplication::palette()));
-        memoPalette.setColor(group, QPalette::Text, ThemeColor(COLOR_INFOTEXT, QApplication::palette()));
-    }
-    Memo->setPalette(memoPalette);
-    QFont memoFont(QStringLiteral("MS Sans Serif"));
-    memoFont.setPixelSize(13);
-    Memo->setFont(memoFont);
-
     FColorPage = std::make_unique<TColorPage>(*this, TabSheetColor);
     FFontPage = std::make_unique<TFontPage>(*this, TabSheetFont);
     FParPage = std::make_unique<TParPage>(*this, TabSheetPar);
@@ -181,6 +175,31 @@ void TFormStyleEditor::BuildWindow()
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFormStyleEditor::FocusWindowChanged);
     SetClientHeight(235);
+}
+
+void TFormStyleEditor::MakeNote(QWidget *sheet)
+{
+    Memo = new QPlainTextEdit(sheet);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setGeometry(5, 60, 371, FNoteHeight);
+    Memo->setEnabled(false);
+    Memo->setVisible(false);
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = Memo->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memoPalette.setColor(group, QPalette::Base, ThemeColor(COLOR_INFOBK, QApplication::palette()));
+        memoPalette.setColor(group, QPalette::Text, ThemeColor(COLOR_INFOTEXT, QApplication::palette()));
+    }
+    Memo->setPalette(memoPalette);
+    QFont memoFont(QStringLiteral("MS Sans Serif"));
+    memoFont.setPixelSize(13);
+    Memo->setFont(memoFont);
+    Memo->setPlainText(NotDefinedText());
+    // Over the page's groups, which were there before it.
+    Memo->raise();
 }
 
 void TFormStyleEditor::SetClientHeight(int height)
@@ -219,12 +238,13 @@ void TFormStyleEditor::FormCreate()
     LoadTexts();
     FDocument.Clear();
     HelpFile = HelpFileFor(FStart.ProgramFile);
-    Memo->raise();
     {
         // Choosing the start page here is no page change of the user's.
         const QSignalBlocker blocker(PageControl1);
         PageControl1->setCurrentWidget(TabSheetFont);
     }
+    // Only the page shown at start is built before the first paint.
+    CurrentPage().EnsureBuilt();
     StoreChanges = false;
 
     // The link and the lock have one holder at a time: a source before goes first.
@@ -246,10 +266,11 @@ void TFormStyleEditor::FormCreate()
     // What was read is where the history starts.
     FDocument.Reset();
 
-    for (TStylePage *page : FPages) {
+    for (TStylePage *page : FPages)
         page->List().Forget();
+    // A page built later starts at 0 with its new box.
+    for (TStylePage *page : BuiltPages())
         page->IdBox()->SetValue(0);
-    }
 
     FColorSet = std::make_unique<TFormColorSet>(nullptr);
     FColorSet->setObjectName(QStringLiteral("FormColorSet"));
@@ -258,8 +279,9 @@ void TFormStyleEditor::FormCreate()
     FColorSet->FillDefinedColors();
     ConnectEvents();
     NameControlsAfterFirstPaint(this);
-    for (TStylePage *page : FPages)
+    for (TStylePage *page : BuiltPages())
         page->NameOwnControls();
+    FNamed = true;
 }
 
 void TFormStyleEditor::SetCaption(const QString &what)
@@ -435,12 +457,31 @@ void TFormStyleEditor::LoadTexts()
     SetHint(btnNewStyle, LangText(Txt::NewStyleHint));
     SetHint(btnOk, LangText(Txt::OkHint));
     SetHint(btnCancel, LangText(Txt::CancelHint));
-    Memo->setPlainText(SplitLines(LangText(Txt::NotDefinedNote)).join(u'\n'));
-    for (TStylePage *page : FPages)
+    if (Memo)
+        Memo->setPlainText(NotDefinedText());
+    for (TStylePage *page : BuiltPages())
         page->LoadTexts();
+    AdjustLabels(*this);
+    FTextsLoaded = true;
+}
 
-    for (QLabel *label : findChildren<QLabel *>())
-        label->adjustSize();
+void TFormStyleEditor::PageBuilt(TStylePage &page)
+{
+    // What FormCreate has given the pages built before, in its order.
+    if (FTextsLoaded) {
+        page.LoadTexts();
+        AdjustLabels(*page.Sheet());
+    }
+    if (FEventsConnected)
+        page.ConnectEvents();
+    if (FGestures) {
+        WatchEdits(*page.Sheet());
+        page.WatchGestures(*FGestures);
+    }
+    if (FNamed) {
+        NameControls(page.Sheet());
+        page.NameOwnControls();
+    }
 }
 
 } // namespace sorvak

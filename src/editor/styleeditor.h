@@ -92,6 +92,9 @@ public:
     // The window's height for the page shown, and the sample's font.
     void AdjustLayout();
 
+    // Builds the pages not shown yet, as their first show would: for what
+    // must reach every control at once.
+    void BuildPages();
     // The three pages.
     TColorPage &ColorPage() { return *FColorPage; }
     TFontPage &FontPage() { return *FFontPage; }
@@ -162,10 +165,23 @@ private:
 
     // The note over the page when its number holds no style. What it covers
     // is hidden meanwhile, so that neither Tab nor a screen reader reaches it.
+    // The note is made the first time a page shows it.
     void ShowNote(const TStylePage &page, bool shown);
-    // The page shown (the page control always holds the three).
+    void MakeNote(QWidget *sheet);
+    // The note, once made, onto the sheet of the page shown.
+    void TakeNote(QWidget *sheet);
+    // The note's height on the page shown; kept for a note not made yet.
+    void SetNoteHeight(int height);
+    // The page shown (the page control always holds the three), and a page
+    // by its kind; each is built on the way.
     TStylePage &CurrentPage() const;
-    TStylePage &Page(TPageKind kind) const { return *FPages[size_t(kind)]; }
+    TStylePage &Page(TPageKind kind) const;
+    // The pages that have their controls; the set-up of FormCreate reaches
+    // only these, and a page built later catches up in PageBuilt.
+    std::vector<TStylePage *> BuiltPages() const;
+    void PageBuilt(TStylePage &page);
+    // The gestures watch the line edits under root.
+    void WatchEdits(QWidget &root);
 
     TEditorServices FServices;
     bool StoreChanges = false;
@@ -180,8 +196,10 @@ private:
     QToolButton *btnDelete = nullptr, *btnNewStyle = nullptr, *btnOk = nullptr, *btnCancel = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheetColor = nullptr, *TabSheetFont = nullptr, *TabSheetPar = nullptr;
-    // Memo: the note "not defined" over a page whose number holds no style.
+    // Memo: the note "not defined" over a page whose number holds no style;
+    // null until a page first needs it.
     QPlainTextEdit *Memo = nullptr;
+    int FNoteHeight = 140;
     // The menu of a right click on a page, with undo and redo; the two are
     // the window's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y too.
     QMenu *PagePopup = nullptr;
@@ -200,6 +218,11 @@ private:
     TPanelLoan FPanelLoan;
     bool FActivated = false;
     bool FClosed = false;
+    // How far the pages' set-up has come: their texts, their handlers,
+    // their accessible names.
+    bool FTextsLoaded = false;
+    bool FEventsConnected = false;
+    bool FNamed = false;
     QWindow *FLastFocusWindow = nullptr;
     // Made by FormCreate from the command line; the window lives with one.
     std::unique_ptr<TStyleSource> FSource;

@@ -31,12 +31,52 @@ void TFormStyleEditor::ShowNote(const TStylePage &page, bool shown)
 {
     for (QWidget *covered : page.UnderNote())
         covered->setVisible(!shown);
-    Memo->setVisible(shown);
+    if (shown && !Memo)
+        MakeNote(page.Sheet());
+    if (Memo)
+        Memo->setVisible(shown);
+}
+
+void TFormStyleEditor::TakeNote(QWidget *sheet)
+{
+    if (Memo)
+        Memo->setParent(sheet);
+}
+
+void TFormStyleEditor::SetNoteHeight(int height)
+{
+    FNoteHeight = height;
+    if (Memo)
+        Memo->resize(Memo->width(), height);
 }
 
 TStylePage &TFormStyleEditor::CurrentPage() const
 {
-    return *FPages[size_t(std::clamp(PageControl1->currentIndex(), 0, int(FPages.size()) - 1))];
+    TStylePage &page = *FPages[size_t(std::clamp(PageControl1->currentIndex(), 0, int(FPages.size()) - 1))];
+    page.EnsureBuilt();
+    return page;
+}
+
+TStylePage &TFormStyleEditor::Page(TPageKind kind) const
+{
+    TStylePage &page = *FPages[size_t(kind)];
+    page.EnsureBuilt();
+    return page;
+}
+
+std::vector<TStylePage *> TFormStyleEditor::BuiltPages() const
+{
+    std::vector<TStylePage *> built;
+    for (TStylePage *page : FPages)
+        if (page->Built())
+            built.push_back(page);
+    return built;
+}
+
+void TFormStyleEditor::BuildPages()
+{
+    for (TStylePage *page : FPages)
+        page->EnsureBuilt();
 }
 
 void TFormStyleEditor::ConnectEvents()
@@ -46,8 +86,9 @@ void TFormStyleEditor::ConnectEvents()
     connect(btnNewStyle, &QToolButton::clicked, this, &TFormStyleEditor::btnNewStyleClick);
     connect(btnDelete, &QToolButton::clicked, this, &TFormStyleEditor::btnDeleteClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormStyleEditor::PageControl1Change);
-    for (TStylePage *page : FPages)
+    for (TStylePage *page : BuiltPages())
         page->ConnectEvents();
+    FEventsConnected = true;
     // The colour dialog goes with FormClose, and its connection with it.
     connect(FColorSet.get(), &TFormColorSet::OnColorChange, this, &TFormStyleEditor::ColorSetChange);
     ConnectUndo();
@@ -64,7 +105,7 @@ void TFormStyleEditor::PageControl1Change()
 
 void TFormStyleEditor::UpdateButtons()
 {
-    const TStylePage &page = CurrentPage();
+    TStylePage &page = CurrentPage();
     const bool current = page.List().HasCurrent();
     btnNewStyle->setEnabled(!current);
     btnDelete->setEnabled(current && page.IdBox()->Value() >= page.FirstDeletable());
@@ -72,7 +113,7 @@ void TFormStyleEditor::UpdateButtons()
 
 void TFormStyleEditor::UpdateIdHint()
 {
-    const TStylePage &page = CurrentPage();
+    TStylePage &page = CurrentPage();
     SetHint(page.IdBox(), DefinedIdsHint(LangText(Txt::DefinedIds), page.List(), page.Letter()));
 }
 

@@ -75,19 +75,23 @@ void TFormStyleEditor::ConnectUndo()
             [this](TColorGesture gesture) { FDocument.EndGesture(GestureOf(gesture)); });
 
     FGestures = std::make_unique<TEditGestures>(FDocument);
-    QList<QLineEdit *> edits = findChildren<QLineEdit *>();
-    edits += FColorSet->PanelColorSet->findChildren<QLineEdit *>();
-    for (QLineEdit *edit : edits) {
+    WatchEdits(*this);
+    WatchEdits(*FColorSet->PanelColorSet);
+    for (TStylePage *page : BuiltPages())
+        page->WatchGestures(*FGestures);
+    for (QSlider *track : {FColorSet->tbRHVal, FColorSet->tbGLVal, FColorSet->tbBSVal})
+        FGestures->WatchSteps(track);
+    UpdateUndoTexts();
+}
+
+void TFormStyleEditor::WatchEdits(QWidget &root)
+{
+    for (QLineEdit *edit : root.findChildren<QLineEdit *>()) {
         if (auto *number = qobject_cast<TIntEdit *>(edit))
             FGestures->WatchNumber(number);
         else
             FGestures->WatchText(edit);
     }
-    for (TStylePage *page : FPages)
-        page->WatchGestures(*FGestures);
-    for (QSlider *track : {FColorSet->tbRHVal, FColorSet->tbGLVal, FColorSet->tbBSVal})
-        FGestures->WatchSteps(track);
-    UpdateUndoTexts();
 }
 
 void TFormStyleEditor::UndoClick()
@@ -106,7 +110,7 @@ void TFormStyleEditor::ShowChangePlace(TPageKind page, int n)
 {
     if (!FColorSet)
         return;
-    const TStylePage &shown = Page(page);
+    TStylePage &shown = Page(page);
     PageControl1->setCurrentWidget(shown.Sheet());
     shown.IdBox()->SetValue(n);
 }

@@ -8,6 +8,7 @@
 #include "editor/textedit.h"
 #include "lang/langtexts.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -37,6 +38,38 @@ TStylePage::TStylePage(TFormStyleEditor &frame, TPageKind kind, QWidget *sheet)
 }
 
 TStylePage::~TStylePage() = default;
+
+void TStylePage::EnsureBuilt()
+{
+    if (FBuilt)
+        return;
+    FBuilt = true;
+    BuildControls();
+    if (FSheet->isVisible()) {
+        // Controls made on a sheet already shown stay hidden until shown
+        // themselves; those made before its show come out with it.
+        for (QWidget *control : FSheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+        // The page control hands the keyboard of the page it leaves to the
+        // first control of the page it shows, or to the sheet when there is
+        // none yet; from there it goes on to that control now.
+        if (QApplication::focusWidget() == FSheet)
+            FocusFirstControl();
+    }
+    FFrame.PageBuilt(*this);
+}
+
+void TStylePage::FocusFirstControl() const
+{
+    for (QWidget *w = FSheet->nextInFocusChain(); w != FSheet; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(FSheet)
+            && w->isEnabled() && FSheet->isAncestorOf(w)) {
+            w->setFocus();
+            return;
+        }
+    }
+}
 
 void TStylePage::LoadTexts()
 {
@@ -92,9 +125,14 @@ void TStylePage::ShowNote(bool shown) const
     FFrame.ShowNote(*this, shown);
 }
 
-QPlainTextEdit *TStylePage::Note() const
+void TStylePage::TakeNote() const
 {
-    return FFrame.Memo;
+    FFrame.TakeNote(FSheet);
+}
+
+void TStylePage::SetNoteHeight(int height) const
+{
+    FFrame.SetNoteHeight(height);
 }
 
 void TStylePage::AdjustLayout() const

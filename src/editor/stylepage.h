@@ -16,7 +16,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace sorvak {
 
@@ -57,8 +56,23 @@ public:
 
     TPageKind Kind() const { return FKind; }
     QWidget *Sheet() const { return FSheet; }
-    TIntEdit *IdBox() const { return FIdGroup.Id; }
-    QLineEdit *NameEdit() const { return FIdGroup.Name; }
+    // Whether the page has its controls. The page shown at start builds them
+    // before the first paint, the others on their first show or when anything
+    // needs them before it; the sheet is empty until then.
+    bool Built() const { return FBuilt; }
+    // Builds the controls once, and gives them what the window has given the
+    // pages built before: texts, handlers, the gestures' watch, names.
+    void EnsureBuilt();
+    TIntEdit *IdBox()
+    {
+        EnsureBuilt();
+        return FIdGroup.Id;
+    }
+    QLineEdit *NameEdit()
+    {
+        EnsureBuilt();
+        return FIdGroup.Name;
+    }
     // The letter of the page's styles: C, F or P.
     QChar Letter() const { return PageLetter(FKind); }
     // The lowest number the delete button takes (font and paragraph style
@@ -90,6 +104,9 @@ public:
     virtual void NameOwnControls() {}
 
 protected:
+    // The page's controls on its sheet, the style's number and name first;
+    // run once, by EnsureBuilt.
+    virtual void BuildControls() = 0;
     // The style lists and their history.
     TStyleDocument &Document() const;
     const StyleLists &Lists() const;
@@ -109,9 +126,11 @@ protected:
     void UpdateButtons() const;
     bool Defined() const;
     void ShowNote(bool shown) const;
-    // The note over a page whose number holds no style; each page takes it
-    // in when shown.
-    QPlainTextEdit *Note() const;
+    // The note over a page whose number holds no style: each page takes it
+    // in when shown, and gives it its height. It is made only when a page
+    // first shows it.
+    void TakeNote() const;
+    void SetNoteHeight(int height) const;
     // The window's height for the page shown.
     void AdjustLayout() const;
     void SetClientHeight(int height) const;
@@ -124,7 +143,11 @@ protected:
     TIdGroup FIdGroup;
 
 private:
+    // The keyboard to the first control of the page that takes it.
+    void FocusFirstControl() const;
+
     std::unique_ptr<TPageList> FList;
+    bool FBuilt = false;
 };
 
 } // namespace sorvak

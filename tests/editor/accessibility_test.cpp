@@ -18,7 +18,7 @@ protected:
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         // The window names its controls once it has been painted.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Child<QWidget>(w, "csID")->accessibleName().isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Child<QWidget>(w, "btnDelete")->accessibleName().isEmpty(); }, 5000));
         return w;
     }
 

@@ -36,7 +36,7 @@ TEST_F(ColorPageTest, selectByNumber_definedAndGapStates)
         EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QString::fromUtf8(c.name)) << c.n;
         EXPECT_EQ(Child<QLineEdit>(w, "csSName")->isEnabled(), c.defined) << c.n;
         EXPECT_EQ(Child<TmShape>(w, "shcSName")->isVisible(), c.defined) << c.n;
-        EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->isVisible(), !c.defined) << c.n;
+        EXPECT_EQ(NoteShown(w), !c.defined) << c.n;
         EXPECT_EQ(dlg->EditAllowed(), c.defined) << c.n;
         EXPECT_EQ(Child<QToolButton>(w, "btnNewStyle")->isEnabled(), !c.defined) << c.n;
         EXPECT_EQ(Child<QToolButton>(w, "btnDelete")->isEnabled(), c.defined) << c.n;
@@ -116,6 +116,9 @@ TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)
     EXPECT_TRUE(dlg->coDefColors->isEnabled());
     EXPECT_TRUE(dlg->ImgSample->isVisible());
     EXPECT_EQ(w.height(), 235);
+    // A note first needed here takes the page's height, with no layout after it.
+    Child<TIntEdit>(w, "csID")->SetValue(5);
+    ASSERT_TRUE(NoteShown(w));
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->height(), 140);
 }
 

@@ -47,7 +47,7 @@ TEST_F(CommandsTest, deleteMiddle_answerDecides)
             EXPECT_EQ(Child<QLineEdit>(w, "csSName")->text(), QStringLiteral("C"));
         }
         if (c.answer == IDNO) {
-            EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+            EXPECT_TRUE(NoteShown(w));
         }
         editor.reset();
     }
@@ -112,7 +112,7 @@ TEST_F(CommandsTest, deleteOnlyColourStyle_listEmptyBoxStaysZero)
     QTest::mouseClick(Child<QToolButton>(w, "btnDelete"), Qt::LeftButton);
     EXPECT_EQ(w.ColorList().count(), 0);
     EXPECT_EQ(Child<TIntEdit>(w, "csID")->Value(), 0);
-    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_TRUE(NoteShown(w));
     EXPECT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>(w, "btnDelete")->isEnabled());
     EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), QStringLiteral("Definiált azonosítók:"));
@@ -138,7 +138,7 @@ TEST_F(CommandsTest, newStyleAt5InListOf2_gapsAndHint_focusToName)
     QTest::mouseClick(Child<QToolButton>(w, "btnNewStyle"), Qt::LeftButton);
     EXPECT_EQ(ColourNames(), (QStringList{"A", "B", "-", "-", "-", ""}));
     EXPECT_EQ(w.ColorPage().Current(), w.ColorList().at(5));
-    EXPECT_FALSE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_FALSE(NoteShown(w));
     EXPECT_FALSE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
     EXPECT_TRUE(Child<QToolButton>(w, "btnDelete")->isEnabled());
     EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C1, C5"));

@@ -82,8 +82,6 @@ TEST_F(DarkThemeTest, editsAndListsDark_labelsArrowsAndLogoReadable)
         EXPECT_EQ(text, dark.color(QPalette::Text)) << label->objectName().toStdString();
         EXPECT_GE(ContrastRatio(text, dark.color(QPalette::Window)), 3.0);
     }
-    // The note beside an undefined style on the palette's tooltip colours.
-    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->palette().color(QPalette::Base), dark.color(QPalette::ToolTipBase));
     // The spin arrows against the button face.
     const TmSpinBtn *spin = Child<TIntEdit>(w, "fsSize")->SpinButton();
     ExpectReadable(TransparentGlyph(spin->UpGlyph()), dark.color(QPalette::Button), "up arrow");
@@ -95,6 +93,10 @@ TEST_F(DarkThemeTest, editsAndListsDark_labelsArrowsAndLogoReadable)
     // For the README: a picture of the font page on the dark palette.
     if (const QByteArray shots = qgetenv("SORVAK_SHOT_DIR"); !shots.isEmpty())
         w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/editor-dark.png"));
+    // The note beside an undefined style on the palette's tooltip colours.
+    Child<TIntEdit>(w, "fsID")->SetValue(1);
+    ASSERT_TRUE(NoteShown(w));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->palette().color(QPalette::Base), dark.color(QPalette::ToolTipBase));
 }
 
 // The focused button of the right-hand panel shows it with a frame at its

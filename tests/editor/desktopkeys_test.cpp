@@ -53,10 +53,11 @@ protected:
     // Whether widget lies under the note while it shows on the page.
     bool UnderNote(const QWidget *widget) const
     {
-        const QWidget *sheet = Child<QPlainTextEdit>(*editor, "Memo")->parentWidget();
-        if (!Child<QPlainTextEdit>(*editor, "Memo")->isVisible() || !sheet->isAncestorOf(widget))
+        const auto *memo = editor->findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+        if (!memo || !memo->isVisible() || !memo->parentWidget()->isAncestorOf(widget))
             return false;
-        return Child<QPlainTextEdit>(*editor, "Memo")->geometry().intersects(QRect(widget->mapTo(sheet, QPoint(0, 0)), widget->size()));
+        const QWidget *sheet = memo->parentWidget();
+        return memo->geometry().intersects(QRect(widget->mapTo(sheet, QPoint(0, 0)), widget->size()));
     }
 
     QString path;
@@ -165,7 +166,7 @@ TEST_F(DesktopKeysTest, tab_withNoteShown_passesOverCoveredControls_backOnceDefi
     for (const auto &c : cases) {
         ShowPage(c.page);
         c.idBox->SetValue(5);
-        ASSERT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible()) << c.page;
+        ASSERT_TRUE(NoteShown(w)) << c.page;
         c.idBox->setFocus(Qt::TabFocusReason);
         QStringList seen{FocusName()};
         for (int i = 0; i < 40; ++i) {
@@ -184,7 +185,7 @@ TEST_F(DesktopKeysTest, tab_withNoteShown_passesOverCoveredControls_backOnceDefi
         EXPECT_EQ(FocusName(), QStringLiteral("qt_tabwidget_tabbar")) << c.page;
 
         w.btnNewStyleClick();
-        ASSERT_FALSE(Child<QPlainTextEdit>(w, "Memo")->isVisible()) << c.page;
+        ASSERT_FALSE(NoteShown(w)) << c.page;
         c.idBox->setFocus(Qt::TabFocusReason);
         QStringList defined;
         for (int i = 0; i < 40 && !defined.contains(QLatin1String(c.inside)); ++i) {

@@ -60,6 +60,24 @@ T *Child(const QObject &root, const char *name)
     return found;
 }
 
+// The same of the window: a page the test has not shown yet has no controls,
+// so it is built first, as its first show would.
+template <class T = QWidget>
+T *Child(TFormStyleEditor &editor, const char *name)
+{
+    if (!editor.findChild<T *>(QLatin1String(name)))
+        editor.BuildPages();
+    return Child<T>(static_cast<const QObject &>(editor), name);
+}
+
+// Whether the "not defined" note shows; the window makes it only when a page
+// first needs it.
+inline bool NoteShown(const QObject &root)
+{
+    const auto *memo = root.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+    return memo && memo->isVisible();
+}
+
 // What a control shows, as painted now.
 inline QImage Shown(QWidget *control)
 {

@@ -64,7 +64,7 @@ TEST_F(FontPageTest, notDefined_placeholders)
     EXPECT_EQ(Child<TIntEdit>(w, "ieOffX")->Value(), 1);
     EXPECT_EQ(w.FontView().Colors[TFontView::Active], 0x0000FF);
     EXPECT_EQ(w.FontView().Colors[TFontView::Shadow], 0x808080);
-    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_TRUE(NoteShown(w));
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetFont"));
     EXPECT_FALSE(Child<QLineEdit>(w, "fsSName")->isEnabled());
     EXPECT_FALSE(w.ColorSet()->EditAllowed());
@@ -178,6 +178,11 @@ TEST_F(FontPageTest, sample_shadowNormalActiveOnBackground)
 TEST_F(FontPageTest, adjustLayout_heightsFollowTheSampleFont)
 {
     TFormStyleEditor &w = OpenSample();
+    // The note, made once, follows each page's layout while hidden.
+    Child<TIntEdit>(w, "fsID")->SetValue(1);
+    ASSERT_TRUE(NoteShown(w));
+    Child<TIntEdit>(w, "fsID")->SetValue(0);
+    ASSERT_FALSE(NoteShown(w));
     for (int size : {8, 12, 30}) {
         Child<TIntEdit>(w, "fsSize")->SetValue(size);
         QFont font(Child<QComboBox>(w, "fsName")->currentText());

@@ -32,7 +32,7 @@ TEST_F(ParPageTest, entry_fontStyleEntriesWithGaps_recordShown)
     EXPECT_EQ(Child<QComboBox>(w, "coFontSName")->currentIndex(), 2);
     EXPECT_EQ(Child<QLineEdit>(w, "psTabs")->text(), QStringLiteral("10,20"));
     EXPECT_FALSE(Child<QToolButton>(w, "btnDelete")->isEnabled());   // paragraph style 0 stays
-    EXPECT_FALSE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_FALSE(NoteShown(w));
 }
 
 TEST_F(ParPageTest, anyChange_storesEveryField_charGapKeptUnlessItsBoxChanged)
@@ -97,7 +97,7 @@ TEST_F(ParPageTest, notDefined_placeholdersAndNothingStored)
     TFormStyleEditor &w = OpenPar();
     Child<TIntEdit>(w, "psID")->SetValue(1);
     EXPECT_EQ(w.ParPage().Current(), nullptr);
-    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_TRUE(NoteShown(w));
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetPar"));
     EXPECT_EQ(Child<TIntEdit>(w, "psCharGap")->Value(), 1);
     EXPECT_EQ(Child<TIntEdit>(w, "psFirstLeft")->Value(), 0);

@@ -13,10 +13,6 @@
 
 namespace sorvak {
 
-namespace {
-bool MemoShown(const TFormStyleEditor &w) { return Child<QPlainTextEdit>(w, "Memo")->isVisible(); }
-}
-
 TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNotDefined)
 {
     TFormStyleEditor &w = Open({});
@@ -25,7 +21,7 @@ TEST_F(EditorTest, start_noArgumentsNoDefaultFile_plainTitleEmptyListsFontPageNo
     EXPECT_EQ(w.ColorList().count() + w.FontList().count() + w.ParList().count(), 0);
     EXPECT_EQ(Child<QTabWidget>(w, "PageControl1")->currentWidget(), Child<QWidget>(w, "TabSheetFont"));
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->parentWidget(), Child<QWidget>(w, "TabSheetFont"));
-    EXPECT_TRUE(MemoShown(w));
+    EXPECT_TRUE(NoteShown(w));
     EXPECT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>(w, "btnDelete")->isEnabled());
     EXPECT_TRUE(w.StoresChanges());
@@ -41,7 +37,7 @@ TEST_F(EditorTest, start_defaultFileExists_readAndNamedInTitle)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stílus szerkesztő - [%1]").arg(path));
     EXPECT_EQ(w.ColorList().count(), 3);
     EXPECT_EQ(Child<QLineEdit>(w, "fsSName")->text(), QStringLiteral("Normál"));
-    EXPECT_FALSE(MemoShown(w));
+    EXPECT_FALSE(NoteShown(w));
 }
 
 TEST_F(EditorTest, start_fileNameKeepsItsCase)

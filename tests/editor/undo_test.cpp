@@ -284,7 +284,7 @@ TEST_F(UndoEditTest, deleteWithShiftThenNew_undoneAndRedone)
     Child<QAction>(w, "pmUndo")->trigger();
     Child<QAction>(w, "pmUndo")->trigger();
     EXPECT_EQ(Written(), deleted);
-    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo")->isVisible());
+    EXPECT_TRUE(NoteShown(w));
     EXPECT_TRUE(Child<QToolButton>(w, "btnNewStyle")->isEnabled());
     EXPECT_EQ(Child<TIntEdit>(w, "csID")->toolTip(), QStringLiteral("Definiált azonosítók: \nC0, C2"));
     Child<QAction>(w, "pmUndo")->trigger();
