@@ -49,20 +49,6 @@ std::optional<qint32> EntryCharset(const QString &text)
     return ParseInt(QStringView(text).left(eq));
 }
 
-// The record's field that a colour slot shows.
-ColorValue &SlotField(TFontRec &font, TFontView::Slot slot)
-{
-    switch (slot) {
-    case TFontView::Normal:
-        return font.Color;
-    case TFontView::Active:
-        return font.RefColor;
-    case TFontView::Shadow:
-        return font.ShdwColor;
-    default:
-        return font.BkColor;
-    }
-}
 }
 
 TFontPage::TFontPage(TFormStyleEditor &frame, QWidget *sheet)

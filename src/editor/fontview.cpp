@@ -23,6 +23,20 @@ QColor Seen(const TFontView &view, ColorValue value, const TColorList *colors)
 }
 }
 
+ColorValue &SlotField(TFontRec &font, TFontView::Slot slot)
+{
+    switch (slot) {
+    case TFontView::Normal:
+        return font.Color;
+    case TFontView::Active:
+        return font.RefColor;
+    case TFontView::Shadow:
+        return font.ShdwColor;
+    default:
+        return font.BkColor;
+    }
+}
+
 QImage PaintFontSample(const TFontView &view, QSize size, const TColorList *colors, TSampleLayout &layout)
 {
     const int W = size.width();

@@ -58,4 +58,7 @@ QImage PaintFontSample(const TFontView &view, QSize size, const TColorList *colo
 // A colour slot's picture: a black frame around the resolved colour.
 void PaintColorSlot(QImage &picture, ColorValue colour, const TColorList *colors);
 
+// The field of a font style that a colour slot shows.
+ColorValue &SlotField(TFontRec &font, TFontView::Slot slot);
+
 } // namespace sorvak

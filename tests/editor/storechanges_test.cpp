@@ -10,24 +10,6 @@
 
 namespace sorvak {
 
-namespace {
-
-ColorValue &SlotField(TFontRec &font, int slot)
-{
-    switch (slot) {
-    case TFontView::Normal:
-        return font.Color;
-    case TFontView::Active:
-        return font.RefColor;
-    case TFontView::Shadow:
-        return font.ShdwColor;
-    default:
-        return font.BkColor;
-    }
-}
-
-}
-
 class StoreChangesTest : public EditorTest
 {
 protected:
@@ -85,11 +67,11 @@ TEST_F(StoreChangesTest, choosingSlot_writesNothingIntoTheStyle)
     for (int slot : {TFontView::Active, TFontView::Shadow, TFontView::Background, TFontView::Normal}) {
         SCOPED_TRACE(slot);
         const ColorValue shown = w.FontView().Colors[size_t(slot)];
-        SlotField(*w.Document().Lists().FontList.at(0), slot) = RGB(1, 2, 3);
+        SlotField(*w.Document().Lists().FontList.at(0), TFontView::Slot(slot)) = RGB(1, 2, 3);
         SlotButton(slot)->click();
         EXPECT_EQ(w.ColorSet()->GetColorValue(), shown);
-        EXPECT_EQ(SlotField(*w.FontList().at(0), slot), RGB(1, 2, 3));
-        SlotField(*w.Document().Lists().FontList.at(0), slot) = shown;
+        EXPECT_EQ(SlotField(*w.FontList().at(0), TFontView::Slot(slot)), RGB(1, 2, 3));
+        SlotField(*w.Document().Lists().FontList.at(0), TFontView::Slot(slot)) = shown;
     }
 }
 
