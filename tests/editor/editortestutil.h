@@ -150,6 +150,17 @@ protected:
         langReady = true;
     }
 
+    // The bundled English file beside the program and the settings choosing
+    // it, as a user who picked English has them; then the language is loaded.
+    void UseEnglish()
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVAK_ENGLISH_LNG), programFolder + QStringLiteral("/Sorvak2_ENG.lng")));
+        QDir().mkpath(configDir + QStringLiteral("/Kestrane"));
+        WriteCp1250(configDir + QStringLiteral("/Kestrane/Sorvak.conf"),
+                    QStringLiteral("[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n"));
+        InitLanguageWith();
+    }
+
     // Creates and shows the window; the first activation sets up the font page.
     TFormStyleEditor &Open(const QStringList &args)
     {

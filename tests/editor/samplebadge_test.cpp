@@ -177,11 +177,7 @@ TEST_F(SampleBadgeTest, hint_bothTextsLevelsApcaAndLargeTextRule)
     for (const auto &c : cases) {
         if (c.english) {
             editor.reset();
-            ASSERT_TRUE(QFile::copy(QStringLiteral(SORVAK_ENGLISH_LNG), programFolder + QStringLiteral("/Sorvak2_ENG.lng")));
-            QDir().mkpath(configDir + QStringLiteral("/Kestrane"));
-            WriteCp1250(configDir + QStringLiteral("/Kestrane/Sorvak.conf"),
-                        QStringLiteral("[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n"));
-            InitLanguageWith();
+            UseEnglish();
         }
         OpenFont(White("SIZE=18\r\nCOLOR=$0\r\nREFCOLOR=$959595\r\n"));
         const QPoint at(20, Sample()->height() / 2);

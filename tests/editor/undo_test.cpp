@@ -396,13 +396,7 @@ TEST_F(UndoEditTest, okAndCancelHints_countOpenSteps_cancelWritesNothing)
 
 TEST_F(UndoEditTest, entriesAndHints_inEnglish)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SORVAK_ENGLISH_LNG), programFolder + QStringLiteral("/Sorvak2_ENG.lng")));
-    QDir().mkpath(configDir + QStringLiteral("/Kestrane"));
-    QFile conf(configDir + QStringLiteral("/Kestrane/Sorvak.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n");
-    conf.close();
-    InitLanguageWith();
+    UseEnglish();
     TFormStyleEditor &w = OpenActive();
     EXPECT_EQ(Child<QAction>(w, "pmUndo")->text(), QStringLiteral("Undo"));
     EXPECT_EQ(Child<QAction>(w, "pmRedo")->text(), QStringLiteral("Redo"));

@@ -15,14 +15,7 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVAK_ENGLISH_LNG), programFolder + QStringLiteral("/Sorvak2_ENG.lng")));
-        QDir().mkpath(configDir + QStringLiteral("/Kestrane"));
-        QFile conf(configDir + QStringLiteral("/Kestrane/Sorvak.conf"));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("[Software\\Kestrane\\Sorvak]\nLanguageID=ENG\n");
-        conf.close();
-        InitLanguage(programFile);
-        langReady = true;
+        UseEnglish();
     }
 };
 }
