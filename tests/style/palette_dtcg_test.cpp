@@ -8,6 +8,7 @@
 
 #include "palettetestutil.h"
 #include "qtprinters.h"
+#include "stylelisttestutil.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,6 @@ TPalette readOk(const QByteArray &json)
     const std::optional<TPalette> palette = ReadDtcgPalette(json, &error);
     EXPECT_TRUE(palette) << error.Text("x.tokens.json").toStdString();
     return palette.value_or(TPalette());
-}
-
-StyleLists read(const QString &text)
-{
-    StyleLists lists;
-    ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList);
-    return lists;
 }
 
 QString text(const StyleLists &lists) { return WriteStyleText(&lists.ColorList, &lists.FontList, &lists.ParList); }
@@ -201,7 +195,7 @@ TEST(DtcgPalette, writerAndReaderGiveTheStylesBack)
         "MARGRIGHT=4\nFIRSTLEFT=5\nTABL={10},{20}\n\n"
         "[P2]\nSNAME=Orphan\nFONT=77\nALIGN=INLINE\nLINEGAP=0\nCHARGAP=1E-7\nSPBEFORE=2147483647\nSPAFTER=-2147483648\n"
         "MARGLEFT=0\nMARGRIGHT=0\nFIRSTLEFT=0\nTABL=\n\n");
-    const StyleLists lists = read(styles);
+    const StyleLists lists = ReadLists(styles);
     EXPECT_EQ(throughTokens(lists), text(lists));
     // Token tools take any "{...}" in a token's strings for an alias: only
     // the five aliases have one (C1, C9, F0's text and background, P0's font).
@@ -221,14 +215,14 @@ TEST(DtcgPalette, writerAndReaderGiveTheExampleBack)
 {
     QFile example(SORVAK_EXAMPLES_DIR "/example.sty");
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-    const StyleLists lists = read(DecodeCp1250(example.readAll()));
+    const StyleLists lists = ReadLists(DecodeCp1250(example.readAll()));
     EXPECT_EQ(throughTokens(lists), text(lists));
 }
 
 TEST(DtcgPalette, editsOfTheStandardFieldsWin)
 {
     // Another tool changed the colour, the size, the weight and a distance.
-    QJsonObject root = WriteDtcgTokens(read("[C0]\nSNAME=Ink\nCOLOR=$0\n\n[F0]\nSNAME=Body\nSIZE=12\nSTYLE=[UNDERLINE]\n\n"
+    QJsonObject root = WriteDtcgTokens(ReadLists("[C0]\nSNAME=Ink\nCOLOR=$0\n\n[F0]\nSNAME=Body\nSIZE=12\nSTYLE=[UNDERLINE]\n\n"
                                             "[P0]\nSNAME=P\nFONT=0\n\n"))
                            .object();
     QJsonObject colors = root["color"].toObject();

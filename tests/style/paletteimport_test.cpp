@@ -5,6 +5,7 @@
 #include "style/stylewriter.h"
 
 #include "qtprinters.h"
+#include "stylelisttestutil.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,6 @@ TPalette colours(std::vector<TPaletteEntry> entries)
     TPalette p;
     p.Colors = std::move(entries);
     return p;
-}
-
-StyleLists read(const QString &text)
-{
-    StyleLists lists;
-    ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList);
-    return lists;
 }
 
 // "C3 Red $FF" for each colour style.
@@ -72,7 +66,7 @@ TEST(ImportPalette, numbers)
         {"--replace overwrites", three, {0, true}, {"C0 A $1", "C1 B $2", "C2 C $3", "C4 Accent $FF"}},
     };
     for (const auto &c : cases) {
-        StyleLists lists = read(kBook);
+        StyleLists lists = ReadLists(kBook);
         EXPECT_FALSE(ImportPalette(c.palette, lists, c.options, nullptr)) << c.what;
         EXPECT_EQ(colourLines(lists), c.colours) << c.what;
     }
@@ -100,7 +94,7 @@ TEST(ImportPalette, failuresLeaveTheListsAsTheyWere)
          "line 1: 'nowhere' is neither a colour of the file nor the name of a colour style", ""},
     };
     for (const auto &c : cases) {
-        StyleLists lists = read(kBook);
+        StyleLists lists = ReadLists(kBook);
         const std::optional<TImportFailure> failure = ImportPalette(c.palette, lists, c.options, nullptr);
         ASSERT_TRUE(failure) << c.what;
         EXPECT_EQ(failure->Message, QString::fromUtf8(c.message)) << c.what;
@@ -120,7 +114,7 @@ TEST(ImportPalette, referencesStayReferences)
                                 entry("Base", TPaletteColor::Rgb(0xFF), std::nullopt, "base"),
                                 entry("To the book", TPaletteColor::Ref("PAPER")), // a colour style's name, any case
                                 entry("Fallback", fallback), entry("Second", second)});
-    StyleLists lists = read(kBook);
+    StyleLists lists = ReadLists(kBook);
     ASSERT_FALSE(ImportPalette(p, lists, {10, false}, nullptr));
     EXPECT_EQ(colourLines(lists), QStringList({"C0 Ink $0", "C1 Paper $FFFFFF", "C4 Accent $FF", "C10 Link $FFFFFFF4",
                                                "C11 Base $FF", "C12 To the book $FFFFFFFE", "C13 Fallback $123456",
@@ -142,7 +136,7 @@ TEST(ImportPalette, fontAndParagraphStylesFollowTheirColoursAndFonts)
     par.Rec.Tabs = "10,20,30,40,50,60,70,80,90,100,110";
     par.FontKey = "font.body.text";
     p.Pars.push_back(par);
-    StyleLists lists = read(kBook + "[F0]\nSNAME=Old\n\n[P0]\nSNAME=Old\n\n");
+    StyleLists lists = ReadLists(kBook + "[F0]\nSNAME=Old\n\n[P0]\nSNAME=Old\n\n");
     ASSERT_FALSE(ImportPalette(p, lists, {20, false}, nullptr));
     ASSERT_TRUE(lists.FontList.at(1) && lists.ParList.at(1));
     EXPECT_EQ(lists.FontList.at(1)->Color, -21);  // C20, where --at put the colour

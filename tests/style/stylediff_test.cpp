@@ -4,19 +4,13 @@
 #include "style/stylewriter.h"
 
 #include "qtprinters.h"
+#include "stylelisttestutil.h"
 
 #include <gtest/gtest.h>
 
 namespace sorvak {
 
 namespace {
-StyleLists read(const QString &text)
-{
-    StyleLists lists;
-    ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList);
-    return lists;
-}
-
 // "+P4 Quote", "-C7 Old", "~C0 Ink[COLOR $FF>$CC]", joined by "; ".
 QString describe(const std::vector<TStyleChange> &changes)
 {
@@ -62,13 +56,13 @@ TEST(DiffStyles, changesByStyleAndKey_table)
         {"everything gone", "[C0]\n\n[F0]\n", "", "-C0 ; -F0 "},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(describe(DiffStyles(read(c.old), read(c.now))), c.changes) << c.name;
+        EXPECT_EQ(describe(DiffStyles(ReadLists(c.old), ReadLists(c.now))), c.changes) << c.name;
 }
 
 // The written styles are the writer's lines, cut at its headers.
 TEST(WrittenStyles, sectionsGiveTheWritersLinesBack)
 {
-    const StyleLists lists = read("[C0]\nSNAME=a=b\nCOLOR=red\n\n[C31998]\n\n[F4]\nNAME=Arial\n\n[P0]\nTABL=1,2\n");
+    const StyleLists lists = ReadLists("[C0]\nSNAME=a=b\nCOLOR=red\n\n[C31998]\n\n[F4]\nNAME=Arial\n\n[P0]\nTABL=1,2\n");
     const std::vector<TWrittenStyle> styles = WrittenStyles(lists);
     ASSERT_EQ(styles.size(), 4u);
     EXPECT_EQ(styles[1].Id(), QStringLiteral("C31998"));
@@ -84,7 +78,7 @@ TEST(WrittenStyles, sectionsGiveTheWritersLinesBack)
 
 TEST(FontsReferringTo, anyOfTheFourColours)
 {
-    const StyleLists lists = read("[C0]\n\n[C1]\n\n"
+    const StyleLists lists = ReadLists("[C0]\n\n[C1]\n\n"
                                   "[F0]\nCOLOR=$FFFFFFFE\n\n"               // C1
                                   "[F1]\nCOLOR=$FFFFFFFF\nREFCOLOR=$FFFFFFFF\n\n" // C0, twice
                                   "[F2]\nBKCOLOR=$8000000F\n\n"             // a system colour

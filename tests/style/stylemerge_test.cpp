@@ -4,19 +4,13 @@
 #include "style/stylewriter.h"
 
 #include "qtprinters.h"
+#include "stylelisttestutil.h"
 
 #include <gtest/gtest.h>
 
 namespace sorvak {
 
 namespace {
-StyleLists read(const QString &text)
-{
-    StyleLists lists;
-    ReadStyleText(text, &lists.ColorList, &lists.FontList, &lists.ParList);
-    return lists;
-}
-
 // The lines joined by LF: every section, the last too, ends with its empty line.
 QString merged(const TMergeResult &result) { return result.Lines.join(u'\n'); }
 
@@ -89,7 +83,7 @@ TEST(MergeStyles, eachCase_table)
          "C1 * ours=Card base=Paper theirs=-"},
     };
     for (const auto &c : cases) {
-        const TMergeResult result = MergeStyles(read(c.base), read(c.ours), read(c.theirs));
+        const TMergeResult result = MergeStyles(ReadLists(c.base), ReadLists(c.ours), ReadLists(c.theirs));
         EXPECT_EQ(merged(result), c.text) << c.name;
         EXPECT_EQ(describe(result.Conflicts), c.conflicts) << c.name;
     }
@@ -102,9 +96,9 @@ TEST(MergeStyles, cleanMerge_isInTheWritersLayout)
     const QString base = "; styles\r\n[c0]\r\ncolor = red\r\n\r\n[F0]\r\nSNAME=Body\r\n\r\n[P0]\r\nSPAFTER=6\r\n";
     const QString ours = "[C0]\nCOLOR=$FF\nSNAME=Ink\n\n[F0]\nSNAME=Body\n\n[P0]\nSPAFTER=6\n";
     const QString theirs = "[p0]\nspafter=8\n\n[f0]\nsname=Body\nsize=12\n\n[c0]\ncolor=$ff\n";
-    const TMergeResult result = MergeStyles(read(base), read(ours), read(theirs));
+    const TMergeResult result = MergeStyles(ReadLists(base), ReadLists(ours), ReadLists(theirs));
     ASSERT_TRUE(result.Conflicts.empty());
-    const StyleLists again = read(JoinLines(result.Lines));
+    const StyleLists again = ReadLists(JoinLines(result.Lines));
     QStringList written;
     WriteStyles(written, &again.ColorList, &again.FontList, &again.ParList);
     EXPECT_EQ(result.Lines, written);
@@ -118,11 +112,11 @@ TEST(MergeStyles, cleanMerge_isInTheWritersLayout)
 // of a style deleted on the other.
 TEST(MergeStyles, conflictedText_stillReads)
 {
-    const TMergeResult result = MergeStyles(read(kBase + "\n[F0]\nSIZE=12\n"), read("[C1]\nSNAME=Card\n\n[F0]\nSIZE=14\n"),
-                                            read("[F0]\nSIZE=16\n"));
+    const TMergeResult result = MergeStyles(ReadLists(kBase + "\n[F0]\nSIZE=12\n"), ReadLists("[C1]\nSNAME=Card\n\n[F0]\nSIZE=14\n"),
+                                            ReadLists("[F0]\nSIZE=16\n"));
     ASSERT_EQ(result.Conflicts.size(), 2u); // C1 changed and deleted; F0's SIZE
     EXPECT_TRUE(result.Lines.contains(kOursMarker));
-    const StyleLists lists = read(JoinLines(result.Lines));
+    const StyleLists lists = ReadLists(JoinLines(result.Lines));
     EXPECT_EQ(lists.ColorList.at(0), nullptr);
     ASSERT_NE(lists.ColorList.at(1), nullptr);
     EXPECT_EQ(lists.ColorList.at(1)->SName, QStringLiteral("Card"));
