@@ -30,11 +30,6 @@ constexpr int kPlateGap = 3;
 // Inside a plate, left and right of its text.
 constexpr int kPlatePadding = 3;
 
-TRgb8 Bytes(ColorValue rgb)
-{
-    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
-}
-
 bool IsText(TFontView::Slot slot)
 {
     return slot == TFontView::Normal || slot == TFontView::Active;
@@ -46,17 +41,17 @@ QString LevelName(TWcagLevel level)
 }
 
 // One line of the details: "Normál szöveg: 4.54:1, AA szint; APCA Lc 71".
-QString DetailLine(Txt label, const TTextStanding &s)
+QString DetailLine(Txt label, const TTextContrast &s)
 {
     QString name = LangText(label);
-    if (s.Contrast.Large)
+    if (s.Large)
         name = LangText(Txt::ContrastLargeText).arg(name);
     const QString level = s.Level == TWcagLevel::Fail
-                              ? LangText(Txt::ContrastBelowAA).arg(RatioText(s.Contrast.Least, 1))
+                              ? LangText(Txt::ContrastBelowAA).arg(RatioText(s.Least, 1))
                               : LangText(Txt::ContrastLevel).arg(LevelName(s.Level));
     // One arg() for all: a name may hold a marker of its own.
     return LangText(Txt::ContrastLine)
-        .arg(name, RatioText(s.Contrast.Ratio, 2), level, QString::number(std::lround(s.Apca)));
+        .arg(name, RatioText(s.Ratio, 2), level, QString::number(std::lround(s.Apca)));
 }
 
 // A run of a plate's text in its colour.
@@ -75,16 +70,11 @@ int PlateWidth(const QFontMetrics &metrics, const TPlate &plate)
 }
 }
 
-TTextStanding TextStanding(const TFontView &view, TFontView::Slot text, const TColorList *colors)
+TTextContrast TextStanding(const TFontView &view, TFontView::Slot text, const TColorList *colors)
 {
     const bool active = text == TFontView::Active;
-    TTextStanding s;
-    s.Contrast = TextContrast(view.Colors[text], view.Colors[TFontView::Background], colors, view.Points,
-                              active ? view.ActiveBold : view.Bold);
-    s.Level = WcagLevelOf(s.Contrast.Ratio, s.Contrast.Large);
-    const ColorValue t = s.Contrast.Text, b = s.Contrast.Background;
-    s.Apca = ApcaLc(GetRValue(t), GetGValue(t), GetBValue(t), GetRValue(b), GetGValue(b), GetBValue(b));
-    return s;
+    return TextContrast(view.Colors[text], view.Colors[TFontView::Background], colors, view.Points,
+                        active ? view.ActiveBold : view.Bold);
 }
 
 QString RatioText(double ratio, int decimals)
@@ -100,9 +90,9 @@ QString RatioText(double ratio, int decimals)
     return text;
 }
 
-QString StandingText(const TTextStanding &standing)
+QString StandingText(const TTextContrast &standing)
 {
-    const QString ratio = RatioText(standing.Contrast.Ratio, 1) + QStringLiteral(":1");
+    const QString ratio = RatioText(standing.Ratio, 1) + QStringLiteral(":1");
     if (standing.Level == TWcagLevel::Fail)
         return ratio;
     return ratio + u' ' + LevelName(standing.Level);
@@ -134,14 +124,14 @@ TReadableFix ReadableFixFor(const TFontView &view, TFontView::Slot slot, const T
     TReadableFix fix;
     if (!IsText(slot))
         return fix;
-    const TTextContrast c = TextStanding(view, slot, colors).Contrast;
+    const TTextContrast c = TextStanding(view, slot, colors);
     fix.Least = c.Least;
     if (c.Ratio >= c.Least) {
         fix.State = TReadableFix::Readable;
         fix.Ratio = c.Ratio;
         return fix;
     }
-    const std::optional<TReadable> r = ReadableTextColour(Bytes(c.Text), Bytes(c.Background), c.Least);
+    const std::optional<TReadable> r = ReadableText(c);
     if (!r) {
         fix.State = TReadableFix::Unreachable;
         return fix;
@@ -158,9 +148,9 @@ void PaintSamplePlates(QPainter &painter, const QRect &inside, const TFontView &
     if (view.Vision != TVision::Normal && !view.VisionName.isEmpty())
         plates.push_back({{view.VisionName, kPlateInk}});
     if (view.Badge) {
-        const TTextStanding normal = TextStanding(view, TFontView::Normal, colors);
-        const TTextStanding active = TextStanding(view, TFontView::Active, colors);
-        auto ink = [](const TTextStanding &s) { return s.Level == TWcagLevel::Fail ? kPlateWarning : kPlateInk; };
+        const TTextContrast normal = TextStanding(view, TFontView::Normal, colors);
+        const TTextContrast active = TextStanding(view, TFontView::Active, colors);
+        auto ink = [](const TTextContrast &s) { return s.Level == TWcagLevel::Fail ? kPlateWarning : kPlateInk; };
         plates.push_back({{StandingText(normal), ink(normal)},
                           {QStringLiteral(" / "), kPlateInk},
                           {StandingText(active), ink(active)}});

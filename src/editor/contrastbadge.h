@@ -13,22 +13,16 @@ class QRect;
 
 namespace sorvak {
 
-// One text on the background.
-struct TTextStanding {
-    TTextContrast Contrast;
-    TWcagLevel Level = TWcagLevel::Fail;
-    double Apca = 0;
-};
-
-// The normal or the active text of view (text is Normal or Active).
-TTextStanding TextStanding(const TFontView &view, TFontView::Slot text, const TColorList *colors);
+// The normal or the active text of view (text is Normal or Active) on its
+// background.
+TTextContrast TextStanding(const TFontView &view, TFontView::Slot text, const TColorList *colors);
 
 // A ratio with at most decimals places, cut rather than rounded, so that a
 // text just short of a level never reads as reaching it: 4.499 is "4.4" at
 // one place; "21", not "21.0".
 QString RatioText(double ratio, int decimals);
 // "4.5:1 AA", "7:1 AAA"; a text below AA has no level: "2.9:1".
-QString StandingText(const TTextStanding &standing);
+QString StandingText(const TTextContrast &standing);
 // The badge's text: the normal text's, then the active text's, as the
 // sample shows them from left to right ("21:1 AAA / 2.9:1"); empty when the
 // view shows no badge.

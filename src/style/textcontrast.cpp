@@ -5,15 +5,28 @@
 namespace sorvak {
 
 namespace {
+// The channels of an RGB value ($00BBGGRR).
+TRgb8 Channels(ColorValue rgb)
+{
+    return {int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)};
+}
+
 double LuminanceOf(ColorValue rgb)
 {
-    return RelativeLuminance(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    const TRgb8 c = Channels(rgb);
+    return RelativeLuminance(c.R, c.G, c.B);
 }
 }
 
 double ColorContrast(ColorValue a, ColorValue b)
 {
     return ContrastRatioOf(LuminanceOf(a), LuminanceOf(b));
+}
+
+double ColorApca(ColorValue text, ColorValue background)
+{
+    const TRgb8 t = Channels(text), b = Channels(background);
+    return ApcaLc(t.R, t.G, t.B, b.R, b.G, b.B);
 }
 
 TTextContrast TextContrast(ColorValue text, ColorValue background, const TColorList *colors, double points, bool bold)
@@ -24,6 +37,8 @@ TTextContrast TextContrast(ColorValue text, ColorValue background, const TColorL
     c.Ratio = ColorContrast(c.Text, c.Background);
     c.Large = IsLargeText(points, bold);
     c.Least = WcagLeast(TWcagLevel::AA, c.Large);
+    c.Level = WcagLevelOf(c.Ratio, c.Large);
+    c.Apca = ColorApca(c.Text, c.Background);
     return c;
 }
 
@@ -31,6 +46,11 @@ TTextContrast FontTextContrast(const TFontRec &font, bool active, const TColorLi
 {
     const FontStyleFlags flags = active ? font.RefStyle : font.Style;
     return TextContrast(active ? font.RefColor : font.Color, font.BkColor, &colors, font.Size, flags & fsBold);
+}
+
+std::optional<TReadable> ReadableText(const TTextContrast &contrast)
+{
+    return ReadableTextColour(Channels(contrast.Text), Channels(contrast.Background), contrast.Least);
 }
 
 } // namespace sorvak

@@ -168,7 +168,7 @@ QString Badges(const TFontRec &font, bool active, const TColorList &colors)
 {
     const TTextContrast c = FontTextContrast(font, active, colors);
     QString level;
-    switch (WcagLevelOf(c.Ratio, c.Large)) {
+    switch (c.Level) {
     case TWcagLevel::AAA:
         level = QStringLiteral("<span class=\"badge level aaa\">AAA</span>");
         break;
@@ -179,13 +179,11 @@ QString Badges(const TFontRec &font, bool active, const TColorList &colors)
         level = QStringLiteral("<span class=\"badge level fail\">") + Text(Txt::ProofLevelFail) + QStringLiteral("</span>");
         break;
     }
-    const double lc = ApcaLc(GetRValue(c.Text), GetGValue(c.Text), GetBValue(c.Text), GetRValue(c.Background),
-                             GetGValue(c.Background), GetBValue(c.Background));
     return QStringLiteral("<p class=\"badges ") + (active ? QStringLiteral("active") : QStringLiteral("normal"))
            + QStringLiteral("\"><span class=\"role\">") + Text(active ? Txt::ProofRoleActive : Txt::ProofRoleText)
            + QStringLiteral("</span> <span class=\"badge ratio\">") + QString::number(c.Ratio, 'f', 2)
            + QStringLiteral(":1</span> ") + level + QStringLiteral(" <span class=\"badge apca\">Lc ")
-           + QString::number(lc, 'f', 1) + QStringLiteral("</span>")
+           + QString::number(c.Apca, 'f', 1) + QStringLiteral("</span>")
            + (c.Large ? QStringLiteral(" <span class=\"badge large\">") + Text(Txt::ProofLarge) + QStringLiteral("</span>")
                       : QString())
            + QStringLiteral("</p>\n");

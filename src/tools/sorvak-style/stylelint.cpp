@@ -28,17 +28,6 @@ int LineOf(const QList<int> &lines, int n)
     return n < lines.size() ? lines[n] : 0;
 }
 
-TRgb8 Bytes(ColorValue rgb)
-{
-    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
-}
-
-double Apca(ColorValue text, ColorValue background)
-{
-    return ApcaLc(GetRValue(text), GetGValue(text), GetBValue(text), GetRValue(background), GetGValue(background),
-                  GetBValue(background));
-}
-
 // The visions under which two colours are compared: first as they are,
 // then simulated, in the order a finding names the first of equally close
 // ones.
@@ -202,10 +191,10 @@ private:
                                             .arg(WebColorCode(c.Text), WebColorCode(c.Background))
                                             .arg(c.Ratio, 0, 'f', 2)
                                             .arg(c.Least, 0, 'f', 1));
-            finding.Apca = Apca(c.Text, c.Background);
+            finding.Apca = c.Apca;
             if (O.Suggest) {
                 finding.Suggested = true;
-                if (const std::optional<TReadable> r = ReadableTextColour(Bytes(c.Text), Bytes(c.Background), c.Least))
+                if (const std::optional<TReadable> r = ReadableText(c))
                     finding.Suggestion = TLintSuggestion{RGB(r->Colour.R, r->Colour.G, r->Colour.B), r->Ratio};
             }
         }
@@ -235,7 +224,7 @@ private:
                                             .arg(ratio, 0, 'f', 2)
                                             .arg(WebColorCode(page))
                                             .arg(kReadingModeLeast, 0, 'f', 1));
-            finding.Apca = Apca(c.Text, page);
+            finding.Apca = ColorApca(c.Text, page);
         }
     }
 
