@@ -8,20 +8,10 @@
 #include "lang/langtable.h"
 #include "lang/langtexts.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 
 namespace sorvak {
-
-namespace {
-// The text laid out in an area of STR's size, which the host never sees.
-bool FitsHostStr(const QStringList &lines, QString *error)
-{
-    QByteArray trial(kSharedStrSize, '\0');
-    return WriteStrLines(reinterpret_cast<quint8 *>(trial.data()), trial.size(), lines, error);
-}
-}
 
 TStyleSource::TStyleSource(const TCommandLine &commandLine, const QString &programFile)
     : FHostWindow(commandLine.HostWindow), FLinkNumber(commandLine.LinkNumber), FFileName(commandLine.StyleFileName)
@@ -130,7 +120,7 @@ bool TStyleSource::Write(const QStringList &lines, const TSourceDialogs &dialogs
 {
     const bool toHost = IsHost() && SharedAreaOpen(SharedArea::Str);
     QString error;
-    if (toHost && !FitsHostStr(lines, &error)) {
+    if (toHost && !StrLinesFit(kSharedStrSize, lines, &error)) {
         dialogs.Report(LangText(Txt::MsgStylesNotSaved).arg(error));
         return false;
     }

@@ -6,19 +6,21 @@
 #include "base/tr.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 namespace sorvak {
 
 namespace {
-// what names the text in error messages.
-bool writeBytes(quint8 *area, qsizetype size, const QString &text, const QString &what, QString *error)
+// The text's bytes as STR holds them, or nothing when it cannot be held in
+// an area of size bytes; what names the text in error messages.
+std::optional<QByteArray> strBytes(qsizetype size, const QString &text, const QString &what, QString *error)
 {
-    const std::optional<QByteArray> bytes = EncodeCp1250(text);
+    std::optional<QByteArray> bytes = EncodeCp1250(text);
     if (!bytes) {
         if (error)
             *error = Tr("%1 holds characters outside the Windows-1250 code page").arg(what);
-        return false;
+        return std::nullopt;
     }
     // A zero byte inside would end the text early for the reader.
     if (const qsizetype zero = bytes->indexOf('\0'); zero >= 0) {
@@ -26,7 +28,7 @@ bool writeBytes(quint8 *area, qsizetype size, const QString &text, const QString
             *error = Tr("%1 holds a zero character (line %2)")
                          .arg(what)
                          .arg(bytes->left(zero).count('\n') + 1);
-        return false;
+        return std::nullopt;
     }
     if (bytes->size() + 1 > size) {
         if (error)
@@ -34,8 +36,16 @@ bool writeBytes(quint8 *area, qsizetype size, const QString &text, const QString
                          .arg(what)
                          .arg(bytes->size() + 1)
                          .arg(size);
-        return false;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+bool writeBytes(quint8 *area, qsizetype size, const QString &text, const QString &what, QString *error)
+{
+    const std::optional<QByteArray> bytes = strBytes(size, text, what, error);
+    if (!bytes)
+        return false;
     std::memcpy(area, bytes->constData(), size_t(bytes->size()));
     area[bytes->size()] = 0;
     return true;
@@ -47,6 +57,11 @@ QString ReadStrText(const quint8 *area, qsizetype size)
     const void *zero = std::memchr(area, 0, size_t(size));
     const qsizetype length = zero ? static_cast<const quint8 *>(zero) - area : size;
     return DecodeCp1250(QByteArrayView(area, length));
+}
+
+bool StrLinesFit(qsizetype size, const QStringList &lines, QString *error)
+{
+    return strBytes(size, JoinLines(lines), Tr("the style text"), error).has_value();
 }
 
 bool WriteStrLines(quint8 *area, qsizetype size, const QStringList &lines, QString *error)

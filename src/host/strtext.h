@@ -17,6 +17,9 @@ QString ReadStrText(const quint8 *area, qsizetype size);
 // page, the text holds a zero character (it would end the text early) or the
 // text with its zero byte is longer than size.
 bool WriteStrLines(quint8 *area, qsizetype size, const QStringList &lines, QString *error = nullptr);
+// Whether WriteStrLines would take the lines into an area of size bytes; the
+// same reason when not, and nothing is written anywhere.
+bool StrLinesFit(qsizetype size, const QStringList &lines, QString *error = nullptr);
 
 // What the editor takes from STR at start-up.
 struct HostStartText {

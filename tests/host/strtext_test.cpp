@@ -105,6 +105,28 @@ TEST(WriteStrLines, exactFitAndOneByteOver)
     EXPECT_EQ(area.data[0], 0);
 }
 
+TEST(StrLinesFit, sayWhatWriteStrLinesSays_withoutAnArea)
+{
+    const struct {
+        QStringList lines;
+        bool fits;
+    } cases[] = {
+        {{QStringLiteral("abcde")}, true},                   // 5 + 2 + 1 = 8
+        {{QStringLiteral("abcdef")}, false},                 // 9: one byte over
+        {{QStringLiteral("a\u20ACb")}, true},               // the euro sign is one byte
+        {{QStringLiteral("a\u4E00")}, false},               // no place in the code page
+        {{QString(QChar(u'\0'))}, false},                   // would end the text early
+    };
+    for (const auto &c : cases) {
+        QString fitError, writeError;
+        Area area(8, "xxxxxxxx");
+        EXPECT_EQ(StrLinesFit(area.size, c.lines, &fitError), c.fits) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(WriteStrLines(area.data.get(), area.size, c.lines, &writeError), c.fits);
+        EXPECT_EQ(fitError, writeError);
+        EXPECT_EQ(fitError.isEmpty(), c.fits);
+    }
+}
+
 TEST(FillHostStr, countNamesAndStyleText)
 {
     Area area(64, QByteArray(64, 'z'));
