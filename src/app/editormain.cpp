@@ -106,6 +106,7 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
         // The application has taken its own options (-platform, ...) out of argv.
         TFormStyleEditor window({QCoreApplication::applicationFilePath(), argumentsOf()});
         SetIconAfterFirstPaint(window);
+        OneFillThreadUntilFirstPaint(window);
         // Last, so that a hook on the first paint sees it before the work
         // put off until then (a window's last event filter sees events first).
         if (beforeShow)

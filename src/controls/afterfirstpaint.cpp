@@ -1,6 +1,7 @@
 #include "controls/afterfirstpaint.h"
 
 #include <QEvent>
+#include <QThreadPool>
 #include <QWidget>
 #include <vector>
 
@@ -46,6 +47,22 @@ protected:
 private:
     QWidget &FWindow;
 };
+
+// Holds the pool's limit down while it lives; a child of the window, so
+// that it goes with a window that never paints.
+class TFillThreadLimit : public QObject
+{
+public:
+    explicit TFillThreadLimit(QWidget &window)
+        : QObject(&window), FBefore(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~TFillThreadLimit() override { QThreadPool::globalInstance()->setMaxThreadCount(FBefore); }
+
+private:
+    const int FBefore;
+};
 } // namespace
 
 void AfterFirstPaint(QWidget &window, std::function<void()> task)
@@ -56,6 +73,13 @@ void AfterFirstPaint(QWidget &window, std::function<void()> task)
     if (!waiting)
         waiting = new TAfterFirstPaint(window);
     waiting->Tasks.push_back(std::move(task));
+}
+
+void OneFillThreadUntilFirstPaint(QWidget &window)
+{
+    // A window that goes first takes the limit with it, and its tasks never run.
+    auto *limit = new TFillThreadLimit(window);
+    AfterFirstPaint(window, [limit] { delete limit; });
 }
 
 } // namespace sorvak

@@ -14,4 +14,13 @@ namespace sorvak {
 // first paint has been seen waits for the window's next paint.
 void AfterFirstPaint(QWidget &window, std::function<void()> task);
 
+// Until window's first paint is over (or the window goes first), the
+// toolkit's shared thread pool keeps to one thread; then it has its limit of
+// before again. The raster painter hands each translucent fill of more than
+// 96 lines to that pool's threads and waits for them: the first picture has
+// about twenty such fills (the page control's and the group boxes' frames),
+// each a few hundred pixels, and one thread per core would be started for
+// them before the window appears.
+void OneFillThreadUntilFirstPaint(QWidget &window);
+
 } // namespace sorvak

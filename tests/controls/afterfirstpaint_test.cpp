@@ -1,10 +1,12 @@
 // Work put off until a window's first paint: it runs after that paint is
 // over, in the order it was given, once, and not at all for a window that
-// goes first.
+// goes first; the one fill thread until then.
 #include "controls/afterfirstpaint.h"
 #include "qtprinters.h"
 
 #include <QPaintEvent>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -82,6 +84,34 @@ TEST(AfterFirstPaintTest, windowGoneFirst_nothingRuns)
         window.reset();
         QCoreApplication::processEvents();
         EXPECT_EQ(ran, 0) << c.what;
+    }
+}
+
+TEST(AfterFirstPaintTest, oneFillThreadUntilThePaintOrTheWindowGoes)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int own = pool->maxThreadCount();
+    const auto restore = qScopeGuard([&] { pool->setMaxThreadCount(own); });
+    const struct {
+        const char *what;
+        bool painted; // shown and painted, or gone before any paint
+    } cases[] = {{"painted", true}, {"gone unpainted", false}};
+    for (const auto &c : cases) {
+        // A limit of its own, which no default would give by chance.
+        pool->setMaxThreadCount(3);
+        auto window = std::make_unique<QWidget>();
+        window->resize(120, 80);
+        OneFillThreadUntilFirstPaint(*window);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pool->maxThreadCount(), 1) << c.what << ": before the paint";
+        if (c.painted) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pool->maxThreadCount() != 1; }, 2000)) << c.what;
+            EXPECT_EQ(pool->maxThreadCount(), 3) << c.what << ": after the paint";
+        }
+        window.reset();
+        EXPECT_EQ(pool->maxThreadCount(), 3) << c.what << ": after the window";
     }
 }
 
