@@ -52,9 +52,11 @@ void RGBToHLS(ColorValue c, THLS &hls)
     hls.S = quint8(S);
 }
 
-int HueToRGB(int lo, int hi, int hue)
+namespace {
+// The channel of a hue already in 0..HLSMAX-1; inline, since the colour
+// field's picture takes three of them for each of its ten thousand pixels.
+inline int ChannelOfHue(int lo, int hi, int hue)
 {
-    hue = wrapHue(hue);
     if (hue < HLSMAX / 6)
         return lo + ((hi - lo) * hue + HLSMAX / 12) / (HLSMAX / 6);
     if (hue < HLSMAX / 2)
@@ -62,6 +64,17 @@ int HueToRGB(int lo, int hi, int hue)
     if (hue < 2 * HLSMAX / 3)
         return lo + ((hi - lo) * (2 * HLSMAX / 3 - hue) + HLSMAX / 12) / (HLSMAX / 6);
     return lo;
+}
+
+inline quint8 ToRgbChannel(int v)
+{
+    return quint8((v * RGBMAX + HLSMAX / 2) / HLSMAX);
+}
+}
+
+int HueToRGB(int lo, int hi, int hue)
+{
+    return ChannelOfHue(lo, hi, wrapHue(hue));
 }
 
 ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S)
@@ -76,10 +89,11 @@ ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S)
     else
         magic2 = L + S - (L * S + HLSMAX / 2) / HLSMAX;
     const int magic1 = 2 * L - magic2;
-    const int r = (HueToRGB(magic1, magic2, H + HLSMAX / 3) * RGBMAX + HLSMAX / 2) / HLSMAX;
-    const int g = (HueToRGB(magic1, magic2, H) * RGBMAX + HLSMAX / 2) / HLSMAX;
-    const int b = (HueToRGB(magic1, magic2, H - HLSMAX / 3) * RGBMAX + HLSMAX / 2) / HLSMAX;
-    return RGB(quint8(r), quint8(g), quint8(b));
+    // Most hues are in range already and skip wrapHue's division.
+    const auto wrapped = [](int hue) { return hue >= 0 && hue < HLSMAX ? hue : wrapHue(hue); };
+    return RGB(ToRgbChannel(ChannelOfHue(magic1, magic2, wrapped(H + HLSMAX / 3))),
+               ToRgbChannel(ChannelOfHue(magic1, magic2, wrapped(H))),
+               ToRgbChannel(ChannelOfHue(magic1, magic2, wrapped(H - HLSMAX / 3))));
 }
 
 } // namespace sorvak
