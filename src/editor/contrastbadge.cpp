@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -54,20 +55,8 @@ QString DetailLine(Txt label, const TTextContrast &s)
         .arg(name, RatioText(s.Ratio, 2), level, QString::number(std::lround(s.Apca)));
 }
 
-// A run of a plate's text in its colour.
-struct TRun {
-    QString Text;
-    QColor Ink;
-};
-using TPlate = std::vector<TRun>;
-
-int PlateWidth(const QFontMetrics &metrics, const TPlate &plate)
-{
-    int width = 2 * (kPlatePadding + 1);
-    for (const TRun &run : plate)
-        width += metrics.horizontalAdvance(run.Text);
-    return width;
-}
+// The plates' pixels kept, for the few texts a drag goes through.
+constexpr size_t kKeptPlates = 8;
 }
 
 TTextContrast TextStanding(const TFontView &view, TFontView::Slot text, const TColorList *colors)
@@ -119,6 +108,23 @@ QString BadgeDetails(const TFontView &view, const TColorList *colors)
     return lines.join(u'\n');
 }
 
+TBadgeFigures BadgeFigures(const TFontView &view, const TColorList *colors)
+{
+    TBadgeFigures figures;
+    figures.Badge = view.Badge;
+    if (!view.Badge)
+        return figures;
+    // As RatioText cuts them.
+    auto text = [&](TFontView::Slot slot) {
+        const TTextContrast s = TextStanding(view, slot, colors);
+        return TBadgeFigures::TText{qint64(std::floor(s.Ratio * 10)), qint64(std::floor(s.Ratio * 100)),
+                                    qint64(std::floor(s.Least * 10)), qint64(std::lround(s.Apca)), s.Level, s.Large};
+    };
+    figures.Normal = text(TFontView::Normal);
+    figures.Active = text(TFontView::Active);
+    return figures;
+}
+
 TReadableFix ReadableFixFor(const TFontView &view, TFontView::Slot slot, const TColorList *colors)
 {
     TReadableFix fix;
@@ -144,45 +150,136 @@ TReadableFix ReadableFixFor(const TFontView &view, TFontView::Slot slot, const T
 
 void PaintSamplePlates(QPainter &painter, const QRect &inside, const TFontView &view, const TColorList *colors)
 {
-    std::vector<TPlate> plates;
+    TSamplePlates plates;
+    plates.Prepare(inside, view, colors);
+    plates.Paint(painter);
+}
+
+bool TSamplePlates::Prepare(const QRect &inside, const TFontView &view, const TColorList *colors)
+{
+    std::vector<std::vector<TRun>> says;
     if (view.Vision != TVision::Normal && !view.VisionName.isEmpty())
-        plates.push_back({{view.VisionName, kPlateInk}});
+        says.push_back({{view.VisionName, kPlateInk}});
     if (view.Badge) {
         const TTextContrast normal = TextStanding(view, TFontView::Normal, colors);
         const TTextContrast active = TextStanding(view, TFontView::Active, colors);
         auto ink = [](const TTextContrast &s) { return s.Level == TWcagLevel::Fail ? kPlateWarning : kPlateInk; };
-        plates.push_back({{StandingText(normal), ink(normal)},
-                          {QStringLiteral(" / "), kPlateInk},
-                          {StandingText(active), ink(active)}});
+        says.push_back({{StandingText(normal), ink(normal)},
+                        {QStringLiteral(" / "), kPlateInk},
+                        {StandingText(active), ink(active)}});
     }
-    if (plates.empty())
-        return;
-
     QFont font;
     font.setPixelSize(kPlateFontPixels);
+    const bool same = inside == FInside && font == FBaseFont && says.size() == FPlates.size() &&
+                      std::equal(says.begin(), says.end(), FPlates.begin(),
+                                 [](const std::vector<TRun> &runs, const TPlate &plate) { return runs == plate.Runs; });
+    if (same)
+        return false;
+    FInside = inside;
+    FBaseFont = font;
+    FPlates.clear();
+    FArea = QRect();
+    if (says.empty())
+        return true;
+
     // Smaller letters in a low sample, while they fit and stay readable.
     while (font.pixelSize() > kPlateLeastFontPixels && QFontMetrics(font).height() + 2 > inside.height())
         font.setPixelSize(font.pixelSize() - 1);
+    if (font != FFont)
+        FAdvances.clear();
+    FFont = font;
     const QFontMetrics metrics(font);
+    FAscent = metrics.ascent();
     const int height = metrics.height() + 2;
     const int top = inside.top() + (inside.height() - height) / 2;
-
-    painter.save();
-    painter.setFont(font);
+    FPlates.resize(says.size());
     int right = inside.right() + 1 - kPlateGap;
-    for (auto plate = plates.rbegin(); plate != plates.rend(); ++plate) {
-        const QRect box(right - PlateWidth(metrics, *plate), top, PlateWidth(metrics, *plate), height);
-        FillOutline(painter, box, kPlateInk);
-        painter.fillRect(box.adjusted(1, 1, -1, -1), kPlatePaper);
-        int x = box.left() + 1 + kPlatePadding;
-        for (const TRun &run : *plate) {
-            painter.setPen(run.Ink);
-            painter.drawText(QPoint(x, box.top() + 1 + metrics.ascent()), run.Text);
-            x += metrics.horizontalAdvance(run.Text);
+    for (size_t i = says.size(); i-- > 0;) {
+        TPlate &plate = FPlates[i];
+        plate.Runs = std::move(says[i]);
+        int width = 2 * (kPlatePadding + 1);
+        for (const TRun &run : plate.Runs) {
+            plate.RunLefts.push_back(1 + kPlatePadding + width - 2 * (kPlatePadding + 1));
+            width += Advance(metrics, run.Text);
         }
-        right = box.left() - kPlateGap;
+        plate.Box = QRect(right - width, top, width, height);
+        FArea |= plate.Box;
+        right = plate.Box.left() - kPlateGap;
     }
+    FArea &= inside;
+    return true;
+}
+
+int TSamplePlates::Advance(const QFontMetrics &metrics, const QString &text)
+{
+    const auto known = std::find_if(FAdvances.begin(), FAdvances.end(), [&](const auto &a) { return a.first == text; });
+    if (known != FAdvances.end())
+        return known->second;
+    // The texts of a drag's few ratios; an older one is measured again.
+    if (FAdvances.size() >= 4 * kKeptPlates)
+        FAdvances.erase(FAdvances.begin());
+    FAdvances.emplace_back(text, metrics.horizontalAdvance(text));
+    return FAdvances.back().second;
+}
+
+void TSamplePlates::Paint(QPainter &painter)
+{
+    if (FPlates.empty())
+        return;
+    painter.save();
+    painter.setFont(FFont);
+    // From the right, as they were laid out.
+    for (auto plate = FPlates.rbegin(); plate != FPlates.rend(); ++plate)
+        PaintPlate(painter, *plate);
     painter.restore();
+}
+
+void TSamplePlates::PaintPlate(QPainter &painter, const TPlate &plate)
+{
+    const QRect &box = plate.Box;
+    const auto kept = std::find_if(FKept.begin(), FKept.end(), [&](const TKept &k) {
+        return k.Size == box.size() && k.Runs == plate.Runs;
+    });
+    if (kept != FKept.end()) {
+        painter.drawImage(box.topLeft(), kept->Pixels);
+        std::rotate(FKept.begin(), kept, kept + 1);
+        return;
+    }
+    FillOutline(painter, box, kPlateInk);
+    painter.fillRect(box.adjusted(1, 1, -1, -1), kPlatePaper);
+    const int baseline = box.top() + 1 + FAscent;
+    for (size_t i = 0; i < plate.Runs.size(); ++i) {
+        painter.setPen(plate.Runs[i].Ink);
+        painter.drawText(QPoint(box.left() + plate.RunLefts[i], baseline), plate.Runs[i].Text);
+    }
+
+    // The pixels are read back from the picture painted, where they stand
+    // whole: a picture without transparency moved by whole pixels alone, the
+    // box inside the clip, every letter inside the box.
+    if (painter.device()->devType() != QInternal::Image || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    const auto *picture = static_cast<const QImage *>(painter.device());
+    const QTransform &transform = painter.deviceTransform();
+    if (picture->hasAlphaChannel() || picture->devicePixelRatio() != 1 || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy()))
+        return;
+    if (painter.hasClipping() && !QRegion(box).subtracted(painter.clipRegion()).isEmpty())
+        return;
+    const QRect onPicture = box.translated(int(transform.dx()), int(transform.dy()));
+    if (!picture->rect().contains(onPicture))
+        return;
+    const QFontMetrics metrics(painter.font());
+    for (size_t i = 0; i < plate.Runs.size(); ++i) {
+        const QRect ink = metrics.tightBoundingRect(plate.Runs[i].Text)
+                              .translated(box.left() + plate.RunLefts[i], baseline)
+                              .adjusted(-1, -1, 1, 1);
+        if (!box.contains(ink))
+            return;
+    }
+    FKept.insert(FKept.begin(), TKept{plate.Runs, box.size(), picture->copy(onPicture)});
+    if (FKept.size() > kKeptPlates)
+        FKept.pop_back();
 }
 
 } // namespace sorvak

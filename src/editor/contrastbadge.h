@@ -8,8 +8,15 @@
 #include "editor/fontview.h"
 #include "style/textcontrast.h"
 
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <utility>
+#include <vector>
+
+class QFontMetrics;
 class QPainter;
-class QRect;
 
 namespace sorvak {
 
@@ -31,6 +38,23 @@ QString BadgeText(const TFontView &view, const TColorList *colors);
 // level and APCA Lc, and the rule of large text; empty when there is no badge.
 QString BadgeDetails(const TFontView &view, const TColorList *colors);
 
+// The figures that the badge's text and its details show of both texts (the
+// ratios cut to one and two places, the levels, the large-text rule, APCA's
+// Lc rounded): equal figures give equal texts, so the texts are made anew
+// only when these change.
+struct TBadgeFigures {
+    bool Badge = false;
+    struct TText {
+        qint64 Tenths = 0, Hundredths = 0, LeastTenths = 0, Apca = 0;
+        TWcagLevel Level = TWcagLevel::Fail;
+        bool Large = false;
+        bool operator==(const TText &) const = default;
+    };
+    TText Normal, Active;
+    bool operator==(const TBadgeFigures &) const = default;
+};
+TBadgeFigures BadgeFigures(const TFontView &view, const TColorList *colors);
+
 // What fixing the text of a colour slot to the nearest readable colour does.
 struct TReadableFix {
     enum TState {
@@ -50,5 +74,59 @@ TReadableFix ReadableFixFor(const TFontView &view, TFontView::Slot slot, const T
 // centred in inside (the sample within its frame); nothing of either that
 // the view does not show.
 void PaintSamplePlates(QPainter &painter, const QRect &inside, const TFontView &view, const TColorList *colors);
+
+// The plates of PaintSamplePlates laid out once for what they say and kept,
+// with the pixels of those painted before: during a colour drag the badge
+// says one of a few texts again and again, and shaping its letters at each
+// paint cost more than the rest of the sample. A plate is opaque, so its
+// pixels do not depend on what lies beneath it.
+class TSamplePlates
+{
+public:
+    // The plates of view for inside; laid out anew only when what they say
+    // or inside has changed, and then true.
+    bool Prepare(const QRect &inside, const TFontView &view, const TColorList *colors);
+    // Where the plates stand, clipped to inside; empty when there are none.
+    QRect Area() const { return FArea; }
+    // Paints the plates as Prepare laid them out, clipped to inside.
+    void Paint(QPainter &painter);
+
+    // A run of a plate's text in its colour.
+    struct TRun {
+        QString Text;
+        QColor Ink;
+        bool operator==(const TRun &) const = default;
+    };
+
+private:
+    struct TPlate {
+        std::vector<TRun> Runs;
+        QRect Box;
+        // The run's left ends, from the box's left.
+        std::vector<int> RunLefts;
+        bool operator==(const TPlate &other) const { return Runs == other.Runs && Box == other.Box; }
+    };
+    // The pixels of a plate painted before, by what it says and its size.
+    struct TKept {
+        std::vector<TRun> Runs;
+        QSize Size;
+        QImage Pixels;
+    };
+    void PaintPlate(QPainter &painter, const TPlate &plate);
+    // A run's advance in FFont, measured once.
+    int Advance(const QFontMetrics &metrics, const QString &text);
+
+    QRect FInside;
+    // The application's font at the plates' size, as laid out from, and
+    // the font of the letters.
+    QFont FBaseFont, FFont;
+    std::vector<TPlate> FPlates;
+    QRect FArea;
+    int FAscent = 0;
+    // The last few plates painted, the latest first, and the advances of
+    // the runs measured in FFont.
+    std::vector<TKept> FKept;
+    std::vector<std::pair<QString, int>> FAdvances;
+};
 
 } // namespace sorvak

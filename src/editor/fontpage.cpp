@@ -209,6 +209,7 @@ void TFontPage::LoadTexts()
     FFontView.First = LangText(Txt::SampleNormalAnd) + u' ';
     FFontView.Second = LangText(Txt::SampleActive) + u' ';
     FFontView.Third = LangText(Txt::SampleText);
+    FDetailsShown.reset();
 
     // The GDI character set numbers, each with its name.
     struct Charset {
@@ -513,8 +514,14 @@ void TFontPage::ShowTextSizes()
 
 void TFontPage::SampleChanged()
 {
-    ImgSample->update();
+    ImgSample->ViewChanged();
+    // The details are made only when the figures they show change (a drag
+    // changes the colour at every step, the figures far less often).
+    const TBadgeFigures figures = BadgeFigures(FFontView, &Lists().ColorList);
+    if (FDetailsShown && *FDetailsShown == figures)
+        return;
     ImgSample->setAccessibleDescription(ContrastDetails());
+    FDetailsShown = figures;
 }
 
 void TFontPage::ieOffsChange()

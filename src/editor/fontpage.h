@@ -3,12 +3,14 @@
 // character set, size, styles, four colours (chosen with the radio buttons
 // and set in the colour dialog's borrowed panel), the shadow's offset, and a
 // sample painted from what the page shows (TFontView).
+#include "editor/contrastbadge.h"
 #include "editor/fontview.h"
 #include "editor/stylepage.h"
 #include "style/stylerecords.h"
 
 #include <QStyle>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +95,9 @@ private:
 
     const TFontRec *CurFont = nullptr;
     TFontView FFontView;
+    // The badge's figures that the sample's accessible description shows;
+    // empty until it first shows any, and when the language changes.
+    std::optional<TBadgeFigures> FDetailsShown;
 
     // gbFont1: "Betűkészlet": face, code page, size, the colour slots, the
     //   styles, the shadow's offset, the borrowed colour panel and the sample

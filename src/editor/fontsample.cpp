@@ -1,6 +1,9 @@
 #include "editor/fontsample.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <cstring>
 
 namespace sorvak {
 
@@ -34,10 +37,89 @@ TmFontSample::TmFontSample(const TFontView &view, const TColorList &colors, QWid
     CoverAll(this);
 }
 
-void TmFontSample::paintEvent(QPaintEvent *)
+TmFontSample::TWhole TmFontSample::WholeOf() const
 {
+    return TWhole{size(),
+                  FView.Font,
+                  FView.First,
+                  FView.Second,
+                  FView.Third,
+                  FView.ShadowX,
+                  FView.ShadowY,
+                  SeenColour(FView, FView.Colors[TFontView::Shadow], &FColors),
+                  SeenColour(FView, FView.Colors[TFontView::Background], &FColors)};
+}
+
+const TSampleRunAreas &TmFontSample::RunAreas()
+{
+    // Measured once per font, texts and size; the colours do not matter.
+    TWhole of = WholeOf();
+    of.Shadow = of.Background = QColor();
+    of.ShadowX = of.ShadowY = 0;
+    if (!FAreasOf || !(*FAreasOf == of)) {
+        FAreas = SampleRunAreas(FView, size(), FLayout);
+        FAreasOf = of;
+    }
+    return FAreas;
+}
+
+void TmFontSample::ViewChanged()
+{
+    const TWhole whole = WholeOf();
+    if (!FShown || !(FShown->Whole == whole)) {
+        FShown.reset();
+        update();
+        return;
+    }
+    QRegion changed;
+    const QColor normal = SeenColour(FView, FView.Colors[TFontView::Normal], &FColors);
+    const QColor active = SeenColour(FView, FView.Colors[TFontView::Active], &FColors);
+    if (normal != FShown->Normal || active != FShown->Active) {
+        const TSampleRunAreas &areas = RunAreas();
+        if (normal != FShown->Normal)
+            changed += QRegion(areas.Runs[TSampleLayout::First]) + areas.Runs[TSampleLayout::Third];
+        if (active != FShown->Active)
+            changed += areas.Runs[TSampleLayout::Second];
+        FShown->Normal = normal;
+        FShown->Active = active;
+    }
+    // Areas of the sample's full height, so that the region stays a few
+    // rectangles side by side, each painted once.
+    const auto band = [this](const QRect &area) { return QRect(area.left(), 0, area.width(), height()); };
+    const QRect platesBefore = FShown->Plates.Area();
+    if (FShown->Plates.Prepare(Inside(), FView, &FColors))
+        changed += QRegion(band(platesBefore)) + band(FShown->Plates.Area());
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void TmFontSample::paintEvent(QPaintEvent *event)
+{
+    if (FPicture.size() != size())
+        FPicture = QImage(size(), QImage::Format_RGB32);
+    const TWhole whole = WholeOf();
+    if (!FBaseOf || !(*FBaseOf == whole)) {
+        FBase = QImage(size(), QImage::Format_RGB32);
+        PaintSampleBase(FBase, FView, &FColors, FLayout);
+        FBaseOf = whole;
+    }
+    const QRegion area = event->region() & rect();
+    // The base under the area, then the texts and the plates over it.
+    for (const QRect &r : area) {
+        const qsizetype bytes = qsizetype(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(FPicture.scanLine(y) + r.left() * 4, FBase.constScanLine(y) + r.left() * 4, size_t(bytes));
+    }
+    PaintSampleTexts(FPicture, FView, &FColors, area, RunAreas(), FLayout, FPlates);
+    if (area == QRegion(rect())) {
+        // All of it shows the view now: later changes repaint from here.
+        TShown shown{whole, SeenColour(FView, FView.Colors[TFontView::Normal], &FColors),
+                     SeenColour(FView, FView.Colors[TFontView::Active], &FColors), {}};
+        shown.Plates.Prepare(Inside(), FView, &FColors);
+        FShown = std::move(shown);
+    }
     QPainter p(this);
-    p.drawImage(0, 0, PaintFontSample(FView, size(), &FColors, FLayout));
+    p.drawImage(0, 0, FPicture);
     if (!hasFocus())
         return;
     const QRect ring = rect().adjusted(1, 1, -2, -2);

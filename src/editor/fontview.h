@@ -15,6 +15,7 @@
 namespace sorvak {
 
 class TSampleLayout;
+class TSamplePlates;
 
 struct TFontView
 {
@@ -54,6 +55,31 @@ struct TFontView
 // badge. Colours resolve against colors; layout keeps the shaped texts
 // between calls.
 QImage PaintFontSample(const TFontView &view, QSize size, const TColorList *colors, TSampleLayout &layout);
+
+// Where each of the sample's three texts may put pixels (its letters with
+// their overhang and antialiasing, its underline), the sample's full height;
+// layout is prepared for the view. Measures the letters: kept by the caller
+// while the font and the texts stay.
+struct TSampleRunAreas {
+    std::array<QRect, 3> Runs; // TSampleLayout::First, Second, Third
+};
+TSampleRunAreas SampleRunAreas(const TFontView &view, QSize size, TSampleLayout &layout);
+
+// PaintFontSample in two layers. The base: the frame, the background and
+// the shadow, into bitmap (of the sample's size, Format_RGB32); it stays
+// while only the texts' colours and the plates change.
+void PaintSampleBase(QImage &bitmap, const TFontView &view, const TColorList *colors, TSampleLayout &layout);
+// Then the three texts and the plates over the base, only where area lies
+// (the rest of bitmap stays as it is): a text or the plates that area does
+// not touch are not drawn. Each rectangle of area is painted on its own,
+// under a clip of that rectangle, so the letters are drawn as in a whole
+// paint. runs are the view's run areas; layout and plates keep what they
+// made between calls.
+void PaintSampleTexts(QImage &bitmap, const TFontView &view, const TColorList *colors, const QRegion &area,
+                      const TSampleRunAreas &runs, TSampleLayout &layout, TSamplePlates &plates);
+
+// The colour a colour value is painted in, as the view's vision sees it.
+QColor SeenColour(const TFontView &view, ColorValue value, const TColorList *colors);
 
 // A colour slot's picture: a black frame around the resolved colour.
 void PaintColorSlot(QImage &picture, ColorValue colour, const TColorList *colors);

@@ -7,6 +7,7 @@
 
 #include "base/colourvision.h"
 #include "base/contrast.h"
+#include "editor/samplelayout.h"
 #include "editor/samplemenu.h"
 
 #include <QHelpEvent>
@@ -377,6 +378,33 @@ TEST_F(SampleBadgeTest, vision_changesTheSampleOnly_untilSwitchedBack)
     EXPECT_EQ(Painted(), plain);
     QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_EQ(ReadCp1250(path), untouched);
+}
+
+// A change of the view repaints only what it touches (a text's runs, the
+// plates), the plates that a ratio had before come from what was kept:
+// after each step the window shows the very pixels of the whole sample
+// painted afresh from the view, with shadow, underline and italics that
+// reach past each text's advance.
+TEST_F(SampleBadgeTest, sample_eachStepShowsTheWholeSamplePaintedAfresh)
+{
+    TFormStyleEditor &w = OpenFont(QStringLiteral("SIZE=14\r\nSTYLE=[ITALIC,UNDERLINE]\r\nCOLOR=$0\r\n"
+                                                  "REFCOLOR=$C00000\r\nBKCOLOR=$E0FFFF\r\nSHDWCOLOR=$A0A0A0\r\n"
+                                                  "SHDWOFFSX=2\r\nSHDWOFFSY=1\r\n"));
+    const struct {
+        int slot;  // 1 normal, 2 active, 3 shadow, 4 background
+        ColorValue colour;
+    } steps[] = {
+        {1, 0x777777}, {1, 0x303030}, {1, 0x777777}, // a ratio again: its plate as kept
+        {1, 0x2040FF}, {2, 0x00A000}, {2, 0x959595}, {1, 0x000000},
+        {3, 0x00FFFF}, {4, 0x202020}, {1, 0xFFFFFF}, {2, 0xFFFF00},
+    };
+    for (const auto &step : steps) {
+        CheckSlot(step.slot);
+        w.ColorSet()->SetColorValue(step.colour);
+        TSampleLayout fresh;
+        const QImage whole = PaintFontSample(w.FontView(), Sample()->size(), &w.ColorList(), fresh);
+        EXPECT_EQ(Painted(), whole) << step.slot << " " << std::hex << step.colour;
+    }
 }
 
 } // namespace sorvak
