@@ -7,6 +7,7 @@
 #include "colour/pipetteicon.h"
 #include "colour/qcolorvalue.h"
 #include "controls/accessiblenames.h"
+#include "controls/backdrop.h"
 #include "controls/imagebox.h"
 #include "controls/intedit.h"
 #include "controls/pixelfill.h"
@@ -242,6 +243,10 @@ void TFormColorSet::BuildControls()
         track->installEventFilter(this);
 
         shadow->lower();
+        // A colour step repaints the edit and the track bar: opaque, they
+        // leave the panel's containers and the page's group box out.
+        new TBackdrop(edit);
+        new TBackdrop(track);
         FShadows[size_t(row)] = shadow;
         FEdits[size_t(row)] = edit;
         FLabels[size_t(row)] = label;
@@ -406,8 +411,22 @@ void TFormColorSet::SyncFromTrackBars()
 
 void TFormColorSet::ShowSample(ColorValue shown, const QString &hint)
 {
+    // The strip's black outline around the colour, row by row: what a
+    // painter's outline and fill give on the strip's picture, without
+    // setting up a painter at every step of a drag.
     QImage picture = ImgSample->Picture();
-    {
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb colour = QColorFromRGB(shown).rgb();
+    const int W = picture.width();
+    const int H = picture.height();
+    if (picture.format() == QImage::Format_RGB32 && W >= 2 && H >= 2) {
+        for (int y = 0; y < H; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            const bool edge = y == 0 || y == H - 1;
+            std::fill(line + 1, line + W - 1, edge ? black : colour);
+            line[0] = line[W - 1] = black;
+        }
+    } else {
         QPainter p(&picture);
         FillOutline(p, picture.rect(), Qt::black);
         p.fillRect(picture.rect().adjusted(1, 1, -1, -1), QColorFromRGB(shown));

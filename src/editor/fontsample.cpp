@@ -1,5 +1,7 @@
 #include "editor/fontsample.h"
 
+#include "colour/colorarith.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -25,10 +27,14 @@ TmColorSlot::TmColorSlot(const TFontView &view, TFontView::Slot slot, const TCol
 void TmColorSlot::paintEvent(QPaintEvent *)
 {
     // Painted as a picture first, so that the pixels are the picture's
-    // whatever the window's surface.
-    QImage picture(size(), QImage::Format_RGB32);
-    PaintColorSlot(picture, FView.Colors[size_t(FSlot)], &FColors);
-    QPainter(this).drawImage(0, 0, picture);
+    // whatever the window's surface; kept while the colour and size stay.
+    const ColorValue shown = DisplayRGB(FView.Colors[size_t(FSlot)], &FColors);
+    if (FPicture.size() != size() || shown != FShown) {
+        FPicture = QImage(size(), QImage::Format_RGB32);
+        PaintColorSlot(FPicture, shown, &FColors);
+        FShown = shown;
+    }
+    QPainter(this).drawImage(0, 0, FPicture);
 }
 
 TmFontSample::TmFontSample(const TFontView &view, const TColorList &colors, QWidget *parent)

@@ -27,6 +27,9 @@ private:
     const TFontView &FView;
     const TFontView::Slot FSlot;
     const TColorList &FColors;
+    // The picture painted, of the colour shown (RGB).
+    QImage FPicture;
+    ColorValue FShown = 0;
 };
 
 // The sample shows that it has the keyboard with a dotted ring inside its
