@@ -67,6 +67,17 @@ struct TScene {
         Window.show();
     }
 
+    // Shown and painted whole once (Qt's first paints of a new window may
+    // differ from its later ones).
+    bool Ready()
+    {
+        if (!QTest::qWaitForWindowExposed(&Window))
+            return false;
+        Window.update();
+        Shown();
+        return true;
+    }
+
     // What the window shows of the control once every paint is done.
     QImage Shown()
     {
@@ -83,8 +94,8 @@ TEST(Backdrop, showsWhatTheWindowShowsWithout_keptAndAfterEachChangeBeneath)
     TScene plain(0);
     TScene kept(300);
     auto *backdrop = new TBackdrop(kept.Control);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain.Window));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.Window));
+    ASSERT_TRUE(plain.Ready());
+    ASSERT_TRUE(kept.Ready());
     const struct {
         const char *what;
         std::function<void(TScene &)> change;
@@ -115,10 +126,6 @@ TEST(Backdrop, showsWhatTheWindowShowsWithout_keptAndAfterEachChangeBeneath)
          }},
         {"the group box disabled", [](TScene &s) { s.Box->setEnabled(false); }},
     };
-    for (TScene *s : {&plain, &kept}) {
-        s->Window.update();
-        s->Shown();
-    }
     for (const auto &c : cases) {
         c.change(plain);
         c.change(kept);
@@ -144,8 +151,8 @@ TEST(Backdrop, renderedPicture_isWhatTheWindowPaintsBeneath)
     TScene plain(0);
     TScene kept(300);
     auto *backdrop = new TBackdrop(kept.Control);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain.Window));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.Window));
+    ASSERT_TRUE(plain.Ready());
+    ASSERT_TRUE(kept.Ready());
     kept.Control->update();
     QApplication::processEvents();
     ASSERT_TRUE(backdrop->Kept());
