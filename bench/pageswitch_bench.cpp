@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,24 +50,32 @@ int main(int argc, char **argv)
     QTabWidget *pageControl = editor.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
 
     // The twin's pages are taken as the real ones show (the colour panel
-    // moves to the page shown), at the page control's size.
+    // moves to the page shown). The window takes each page's height, so the
+    // twin takes the page control's size for each page as it switches.
     QTabWidget twin;
     twin.setFont(pageControl->font());
     std::vector<TStockTwin> pages;
+    std::vector<QSize> sizes;
     for (int i = 0; i < pageControl->count(); ++i) {
         pageControl->setCurrentIndex(i);
         QCoreApplication::processEvents();
         pages.push_back(MakeStockTwin(*pageControl->widget(i)));
+        sizes.push_back(pageControl->size());
         twin.addTab(pages.back().Root, pageControl->tabText(i));
     }
-    twin.resize(pageControl->size());
+    QObject::connect(&twin, &QTabWidget::currentChanged, &twin, [&](int i) { twin.resize(sizes[size_t(i)]); });
+    twin.setCurrentIndex(pageControl->currentIndex());
+    twin.resize(sizes[size_t(twin.currentIndex())]);
     twin.move(editor.width() + 20, 0);
     twin.show();
     QTabWidget empty;
     for (int i = 0; i < pageControl->count(); ++i)
         empty.addTab(new QWidget, pageControl->tabText(i));
     empty.resize(pageControl->size());
-    empty.move(editor.width() + 20, twin.height() + 20);
+    const int twinHeight = std::max_element(sizes.begin(), sizes.end(), [](QSize a, QSize b) {
+                               return a.height() < b.height();
+                           })->height();
+    empty.move(editor.width() + 20, twinHeight + 20);
     empty.show();
     if (!QTest::qWaitForWindowExposed(&twin) || !QTest::qWaitForWindowExposed(&empty))
         return 1;

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace sorvak {
 
@@ -82,6 +83,10 @@ private:
             for (int i = 0; i < combo->count(); ++i)
                 box->addItem(combo->itemText(i));
             box->setCurrentIndex(combo->currentIndex());
+            // An editable box may show a text that is no entry (a face the
+            // list lacks).
+            if (combo->isEditable())
+                box->setEditText(combo->currentText());
             return box;
         }
         if (const auto *slider = qobject_cast<const QSlider *>(&from)) {
@@ -125,6 +130,10 @@ private:
             copy->setAlignment(label->alignment());
             copy->setWordWrap(label->wordWrap());
             copy->setFrameShape(label->frameShape());
+            // A label with a buddy shows its access key underlined, not the
+            // "&" before it.
+            if (label->buddy())
+                copy->setBuddy(copy);
             return copy;
         }
         if (const auto *group = qobject_cast<const QGroupBox *>(&from)) {
@@ -168,7 +177,11 @@ private:
             copy->setCurrentIndex(stack->currentIndex());
             return copy;
         }
-        const bool hasChildren = !from.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+        // A window among the children (the font sample's menu) is no part
+        // of what the control shows.
+        const QList<QWidget *> children = from.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const bool hasChildren =
+            std::any_of(children.begin(), children.end(), [](const QWidget *w) { return !w->isWindow(); });
         if (IsProgramOwn(from) && !hasChildren) {
             // Drawn by the program: its picture, at its size.
             auto *picture = new QLabel(parent);
