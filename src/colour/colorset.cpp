@@ -115,12 +115,51 @@ void TPanelLoan::Return()
     FOwner = nullptr;
 }
 
+void TPanelLoan::PassTo(QWidget *host, int top)
+{
+    if (FOwner && FOwner->PanelColorSet)
+        FOwner->PlacePanel(host, top);
+}
+
 TPanelLoan TFormColorSet::LendPanel(QWidget *host, int top)
 {
+    PlacePanel(host, top);
+    return TPanelLoan(this);
+}
+
+namespace {
+// A widget that comes into a window from another window goes to the end of
+// its focus chain, while setParent within one window leaves it where it was.
+// The panel's controls go to the end either way, so that Tab meets them in
+// the same order however the panel came.
+void MoveFocusChainToEnd(QWidget *panel)
+{
+    QWidget *window = panel->window();
+    QList<QWidget *> own;
+    QWidget *last = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (panel->isAncestorOf(w))
+            own.append(w);
+        else
+            last = w;
+    }
+    for (QWidget *w : own) {
+        QWidget::setTabOrder(last, w);
+        last = w;
+    }
+}
+}
+
+void TFormColorSet::PlacePanel(QWidget *host, int top)
+{
+    const QWidget *window = PanelColorSet->window();
     PanelColorSet->setParent(host);
+    if (PanelColorSet->window() == window)
+        MoveFocusChainToEnd(PanelColorSet);
     PanelColorSet->move(PanelColorSet->x(), top);
     PanelColorSet->show();
-    return TPanelLoan(this);
 }
 
 void TFormColorSet::BuildControls()
@@ -352,6 +391,16 @@ void TFormColorSet::SetColorValue(ColorValue c)
     SyncFromColor();
 }
 
+void TFormColorSet::SetColorValueAfter(std::span<const ColorValue> before, ColorValue c)
+{
+    const bool defined = std::any_of(before.begin(), before.end(), [this](ColorValue v) {
+        return ReferencedColorStyle(v) || (v < 0 && DefinedEntryOf(v) >= 0);
+    });
+    if (defined)
+        TabColorSystem->setCurrentIndex(2);
+    SetColorValue(c);
+}
+
 ColorValue TFormColorSet::EditRowColor(quint8 a, quint8 b, quint8 c) const
 {
     return TabColorSystem->currentIndex() == 0 ? RGB(a, b, c) : HLSToRGB(a, b, c);
@@ -411,27 +460,33 @@ void TFormColorSet::SyncFromTrackBars()
 
 void TFormColorSet::ShowSample(ColorValue shown, const QString &hint)
 {
-    // The strip's black outline around the colour, row by row: what a
-    // painter's outline and fill give on the strip's picture, without
-    // setting up a painter at every step of a drag.
-    QImage picture = ImgSample->Picture();
-    const QRgb black = qRgb(0, 0, 0);
-    const QRgb colour = QColorFromRGB(shown).rgb();
-    const int W = picture.width();
-    const int H = picture.height();
-    if (picture.format() == QImage::Format_RGB32 && W >= 2 && H >= 2) {
-        for (int y = 0; y < H; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            const bool edge = y == 0 || y == H - 1;
-            std::fill(line + 1, line + W - 1, edge ? black : colour);
-            line[0] = line[W - 1] = black;
+    // A page's fill shows its colour more than once; the strip drawn in it
+    // stays (the drawing covers every pixel, so it depends on nothing else).
+    if (ImgSample->Picture().cacheKey() != FSampleKey || shown != FSampleColor) {
+        // The strip's black outline around the colour, row by row: what a
+        // painter's outline and fill give on the strip's picture, without
+        // setting up a painter at every step of a drag.
+        QImage picture = ImgSample->Picture();
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb colour = QColorFromRGB(shown).rgb();
+        const int W = picture.width();
+        const int H = picture.height();
+        if (picture.format() == QImage::Format_RGB32 && W >= 2 && H >= 2) {
+            for (int y = 0; y < H; ++y) {
+                auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+                const bool edge = y == 0 || y == H - 1;
+                std::fill(line + 1, line + W - 1, edge ? black : colour);
+                line[0] = line[W - 1] = black;
+            }
+        } else {
+            QPainter p(&picture);
+            FillOutline(p, picture.rect(), Qt::black);
+            p.fillRect(picture.rect().adjusted(1, 1, -1, -1), QColorFromRGB(shown));
         }
-    } else {
-        QPainter p(&picture);
-        FillOutline(p, picture.rect(), Qt::black);
-        p.fillRect(picture.rect().adjusted(1, 1, -1, -1), QColorFromRGB(shown));
+        ImgSample->SetPicture(picture);
+        FSampleColor = shown;
+        FSampleKey = ImgSample->Picture().cacheKey();
     }
-    ImgSample->SetPicture(picture);
     ImgSample->SetHint(hint);
 }
 
@@ -457,17 +512,22 @@ QString TFormColorSet::MatchDefinedColor(ColorValue v)
     coDefColors->setCurrentIndex(0);
     if (v >= 0)
         return HexHint(v);
-    for (int i = 1; i < coDefColors->count(); ++i) {
-        const DefColorKind kind = coDefColors->EntryKind(i);
-        if (kind != DefColorKind::Style && kind != DefColorKind::System)
-            continue;
-        if (coDefColors->EntryValue(i) == v) {
-            coDefColors->setCurrentIndex(i);
-            TabColorSystem->setCurrentIndex(2);
-            return HexHint(v);
-        }
+    if (const int i = DefinedEntryOf(v); i >= 0) {
+        coDefColors->setCurrentIndex(i);
+        TabColorSystem->setCurrentIndex(2);
+        return HexHint(v);
     }
     return QString();
+}
+
+int TFormColorSet::DefinedEntryOf(ColorValue v) const
+{
+    for (int i = 1; i < coDefColors->count(); ++i) {
+        const DefColorKind kind = coDefColors->EntryKind(i);
+        if ((kind == DefColorKind::Style || kind == DefColorKind::System) && coDefColors->EntryValue(i) == v)
+            return i;
+    }
+    return -1;
 }
 
 void TFormColorSet::ieValueChange()

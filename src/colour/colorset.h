@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -65,6 +66,12 @@ public:
 
     // Gives the panel back now.
     void Return();
+    // Whether this is a loan of owner's panel that has not ended.
+    bool Of(const TFormColorSet *owner) const { return owner && FOwner == owner; }
+    // The panel goes straight on to host, top at top, the loan going on: one
+    // change of parent where giving it back and lending it again would take
+    // two, each of which hides, reparents and shows the whole panel.
+    void PassTo(QWidget *host, int top);
 
 private:
     QPointer<TFormColorSet> FOwner;
@@ -86,6 +93,11 @@ public:
     ColorValue GetColorValue() const { return FColor; }
     // Sets the colour and shows it everywhere; notifies when FNotify is on.
     void SetColorValue(ColorValue c);
+    // Sets c as SetColorValue after showing each of before in turn would,
+    // with one showing and one notification: of those the panel keeps only
+    // the defined-colours tab, which a reference or a defined colour
+    // switches to and no colour switches back from.
+    void SetColorValueAfter(std::span<const ColorValue> before, ColorValue c);
     void SetEditable(bool allowed);
     // Lends PanelColorSet to host: it stands there at its left, top at top,
     // and shows, until the loan returned ends.
@@ -230,6 +242,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class TPanelLoan;
+
+    // PanelColorSet into host at its left, top at top, shown.
+    void PlacePanel(QWidget *host, int top);
     void BuildControls();
     // The focused base colour becomes the one the Tab key stops at.
     void BaseColorFocus(TmShape *Sender);
@@ -253,11 +269,19 @@ private:
     // Selects the list entry for the colour, switches to the defined-colours
     // tab where the rule says so, and returns the sample strip's hint.
     QString MatchDefinedColor(ColorValue v);
+    // The entry of the defined-colours list a negative colour (no
+    // reference) shows: a style or system colour entry of that value; -1
+    // when none.
+    int DefinedEntryOf(ColorValue v) const;
     ColorValue EditRowColor(quint8 a, quint8 b, quint8 c) const;
     // The sample strip in the colour shown, with its hint.
     void ShowSample(ColorValue shown, const QString &hint);
     void NotifyChange();
 
+    // The colour and the picture ShowSample last drew, so that the same
+    // colour again leaves the strip as it is.
+    ColorValue FSampleColor = 0;
+    qint64 FSampleKey = 0;
     // Set while the panel exists, wherever it is.
     QPointer<QWidget> FPanelGuard;
     ColorValue FColor = 0;

@@ -360,10 +360,7 @@ void TFontPage::FillFontPage()
         ieOffX->SetValue(CurFont->ShdwOffsX);
         ieOffY->SetValue(CurFont->ShdwOffsY);
         ShowTextSizes();
-        ShowFontColor(4, CurFont->BkColor);
-        ShowFontColor(3, CurFont->ShdwColor);
-        ShowFontColor(2, CurFont->RefColor);
-        ShowFontColor(1, CurFont->Color);
+        ShowFontColors({CurFont->Color, CurFont->RefColor, CurFont->ShdwColor, CurFont->BkColor}, TFontView::Normal);
     } else {
         FIdGroup.Name->clear();
         fsName->setEditText(QStringLiteral("Arial"));
@@ -373,12 +370,8 @@ void TFontPage::FillFontPage()
         ieOffX->SetValue(1);
         ieOffY->SetValue(1);
         ShowTextSizes();
-        ShowFontColor(4, 0xFFFFFF);
-        ShowFontColor(3, 0x808080);
-        ShowFontColor(2, 0x0000FF);
-        ShowFontColor(1, 0);
         // The panel shows the placeholder of the slot chosen.
-        ColorSet()->SetColorValue(FFontView.Colors[CheckedSlot()]);
+        ShowFontColors({0, 0x0000FF, 0x808080, 0xFFFFFF}, CheckedSlot());
     }
     UpdateButtons();
     const bool d = Defined();
@@ -536,6 +529,20 @@ void TFontPage::ieOffsChange()
         rec.ShdwOffsY = ieOffY->Value();
     });
     ShowFontColor(1, CurFont->Color);
+}
+
+void TFontPage::ShowFontColors(const std::array<ColorValue, 4> &colours, TFontView::Slot panelSlot)
+{
+    for (size_t i = 0; i < colours.size(); ++i) {
+        FFontView.Colors[i] = colours[i];
+        ImgCol[i]->update();
+    }
+    SampleChanged();
+    // The panel ends as showing the slots in turn from the background to
+    // the normal text would leave it, with the chosen slot's colour.
+    const std::array<ColorValue, 4> shown{colours[3], colours[2], colours[1], colours[0]};
+    const auto show = Filling();
+    ColorSet()->SetColorValueAfter(shown, colours[size_t(panelSlot)]);
 }
 
 void TFontPage::ShowFontColor(int Index, ColorValue Colour, bool FromDialog)

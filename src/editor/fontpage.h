@@ -79,6 +79,9 @@ private:
     // The controls from the current font style, or its placeholders when
     // the number is not defined.
     void FillFontPage();
+    // The four slots' colours (normal, active, shadow, background) shown at
+    // once, and the colour of panelSlot in the panel.
+    void ShowFontColors(const std::array<ColorValue, 4> &colours, TFontView::Slot panelSlot);
     // The colour slot whose radio button is checked.
     TFontView::Slot CheckedSlot() const;
     // The shown style with change applied, as one edit of the document.

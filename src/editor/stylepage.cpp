@@ -95,9 +95,11 @@ TFormColorSet *TStylePage::ColorSet() const
 
 void TStylePage::LendPanel(QWidget *host, int top)
 {
-    // The panel goes back to the dialog before it is lent again.
-    FFrame.FPanelLoan.Return();
-    FFrame.FPanelLoan = ColorSet()->LendPanel(host, top);
+    // From the page that had it the panel goes straight to this one.
+    if (FFrame.FPanelLoan.Of(ColorSet()))
+        FFrame.FPanelLoan.PassTo(host, top);
+    else
+        FFrame.FPanelLoan = ColorSet()->LendPanel(host, top);
 }
 
 bool TStylePage::StoreChanges() const
