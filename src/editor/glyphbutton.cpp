@@ -1,8 +1,10 @@
 #include "editor/glyphbutton.h"
 
 #include "controls/contrast.h"
+#include "controls/pixelfill.h"
 
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -44,6 +46,57 @@ void TmGlyphButton::keyPressEvent(QKeyEvent *event)
     QToolButton::keyPressEvent(event);
 }
 
+void TmGlyphButton::DrawFace(QPainter &painter, const QStyleOptionToolButton &option)
+{
+    // The picture of the window the paint goes to, and the plain colour of
+    // the panel under the button, which nothing else covers.
+    const QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QWidget *panel = parentWidget();
+    bool keep = device && device->devType() == QInternal::Image && devicePixelRatioF() == 1 &&
+                PaintsWholePixels(painter) && panel && panel->autoFillBackground() && !panel->isWindow();
+    QBrush ground;
+    if (keep) {
+        ground = panel->palette().brush(panel->backgroundRole());
+        keep = ground.style() == Qt::SolidPattern && ground.isOpaque();
+        for (const QObject *child : panel->children()) {
+            if (child == this)
+                break;
+            const auto *below = qobject_cast<const QWidget *>(child);
+            if (below && below->isVisible() && below->geometry().intersects(geometry()))
+                keep = false;
+        }
+    }
+    if (!keep) {
+        style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+        return;
+    }
+    const auto format = static_cast<const QImage *>(device)->format();
+    const TLook look{size(),
+                     int(option.state),
+                     int(option.activeSubControls),
+                     int(option.features),
+                     option.icon.cacheKey(),
+                     option.iconSize,
+                     option.palette.cacheKey(),
+                     int(option.palette.currentColorGroup()),
+                     ground.color().rgba(),
+                     int(format),
+                     style()};
+    if (FKept.isNull() || look != FKeptLook) {
+        FKept = QImage(size(), format);
+        FKept.fill(ground.color());
+        // What a painter on the widget starts with.
+        QPainter keepPainter(&FKept);
+        keepPainter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        keepPainter.setBackground(palette().brush(backgroundRole()));
+        keepPainter.setFont(font());
+        keepPainter.setLayoutDirection(layoutDirection());
+        style()->drawComplexControl(QStyle::CC_ToolButton, &option, &keepPainter, this);
+        FKeptLook = look;
+    }
+    painter.drawImage(0, 0, FKept);
+}
+
 void TmGlyphButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -51,7 +104,7 @@ void TmGlyphButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     // One focus mark: the frame below instead of the style's.
     option.state &= ~QStyle::State_HasFocus;
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    DrawFace(painter, option);
     if (!hasFocus())
         return;
     const QWidget *panel = parentWidget();
