@@ -308,7 +308,7 @@ void TFontPage::Enter()
     LendPanel(gbFont1, 171);
     // The sample stands below the panel, and Tab reaches it after the panel.
     QWidget::setTabOrder(ColorSet()->ImgSample, ImgSample);
-    ColorSet()->FillDefinedColors();
+    RefreshDefinedColors();
     ColorSet()->TabColorSystem->setCurrentIndex(0);
     TIntEdit *id = FIdGroup.Id;
     // The font style the paragraph page chose last is shown.

@@ -463,6 +463,7 @@ void TFormStyleEditor::LoadTexts()
         page->LoadTexts();
     AdjustLabels(*this);
     FTextsLoaded = true;
+    FDefinedColorsStale = true;
 }
 
 void TFormStyleEditor::PageBuilt(TStylePage &page)

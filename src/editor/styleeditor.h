@@ -162,6 +162,11 @@ private:
     bool AskYesNo(const QString &text);
     void SetClientHeight(int height);
     void FocusWindowChanged(QWindow *window);
+    // The defined-colours list refilled when the styles or the texts may
+    // have changed since it was last filled: every change of the styles is
+    // a step of the history (a merged one too), and every change of the
+    // language goes through LoadTexts.
+    void RefreshDefinedColors();
 
     // The note over the page when its number holds no style. What it covers
     // is hidden meanwhile, so that neither Tab nor a screen reader reaches it.
@@ -218,6 +223,7 @@ private:
     TPanelLoan FPanelLoan;
     bool FActivated = false;
     bool FClosed = false;
+    bool FDefinedColorsStale = true;
     // How far the pages' set-up has come: their texts, their handlers,
     // their accessible names.
     bool FTextsLoaded = false;

@@ -68,6 +68,7 @@ void TFormStyleEditor::ConnectUndo()
     connect(&FDocument, &TStyleDocument::ChangeComing, this, &TFormStyleEditor::ShowChangePlace);
     connect(&FDocument, &TStyleDocument::ChangeDone, this, &TFormStyleEditor::ChangeReplayed);
     connect(&FDocument.UndoStack(), &QUndoStack::indexChanged, this, &TFormStyleEditor::UpdateUndoTexts);
+    connect(&FDocument.UndoStack(), &QUndoStack::indexChanged, this, [this] { FDefinedColorsStale = true; });
     // The colour dialog goes with FormClose, and these connections with it.
     connect(FColorSet.get(), &TFormColorSet::OnGestureBegin, this,
             [this](TColorGesture gesture) { FDocument.BeginGesture(GestureOf(gesture)); });
@@ -124,6 +125,14 @@ void TFormStyleEditor::ChangeReplayed(TPageKind page, int)
     Page(page).IdChange();
     UpdateIdHint();
     UpdateButtons();
+}
+
+void TFormStyleEditor::RefreshDefinedColors()
+{
+    if (!FColorSet || !FDefinedColorsStale)
+        return;
+    FDefinedColorsStale = false;
+    FColorSet->FillDefinedColors();
 }
 
 void TFormStyleEditor::UpdateUndoTexts()

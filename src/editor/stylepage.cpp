@@ -102,6 +102,11 @@ void TStylePage::LendPanel(QWidget *host, int top)
         FFrame.FPanelLoan = ColorSet()->LendPanel(host, top);
 }
 
+void TStylePage::RefreshDefinedColors() const
+{
+    FFrame.RefreshDefinedColors();
+}
+
 bool TStylePage::StoreChanges() const
 {
     return FFrame.StoreChanges;

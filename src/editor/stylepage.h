@@ -115,6 +115,9 @@ protected:
     TFormColorSet *ColorSet() const;
     // The colour panel in host, top at top, until another page borrows it.
     void LendPanel(QWidget *host, int top);
+    // The colour dialog's defined-colours list, refilled where the styles
+    // or the texts may have changed since it was filled.
+    void RefreshDefinedColors() const;
     // The page's controls report changes of the user's only while this is
     // on; it is off while a page is filled.
     bool StoreChanges() const;

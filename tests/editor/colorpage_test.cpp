@@ -1,7 +1,10 @@
 // The colour styles page.
 #include "editortestutil.h"
 
+#include "colour/defcolorlist.h"
 #include "controls/beep.h"
+
+#include <functional>
 
 namespace sorvak {
 
@@ -120,6 +123,54 @@ TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)
     Child<TIntEdit>(w, "csID")->SetValue(5);
     ASSERT_TRUE(NoteShown(w));
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo")->height(), 140);
+}
+
+// The font page's defined-colours list shows the colour styles and the
+// language's texts as they are when the page shows, after any change made
+// while it was away.
+TEST_F(ColorPageTest, fontPageEntry_definedColoursAfterTheChangesSinceItsLastEntry)
+{
+    const struct {
+        const char *what;
+        std::function<void(TFormStyleEditor &)> change;
+    } cases[] = {
+        {"nothing", [](TFormStyleEditor &) {}},
+        {"renamed", [](TFormStyleEditor &w) { Child<QLineEdit>(w, "csSName")->setText("Vörös"); }},
+        {"new style", [](TFormStyleEditor &w) {
+             Child<TIntEdit>(w, "csID")->SetValue(5);
+             Child<QToolButton>(w, "btnNewStyle")->click();
+         }},
+        {"last deleted", [](TFormStyleEditor &w) {
+             Child<TIntEdit>(w, "csID")->SetValue(2);
+             Child<QToolButton>(w, "btnDelete")->click();
+         }},
+        {"new style undone", [](TFormStyleEditor &w) {
+             Child<TIntEdit>(w, "csID")->SetValue(3);
+             Child<QToolButton>(w, "btnNewStyle")->click();
+             w.UndoClick();
+         }},
+        {"language", [](TFormStyleEditor &w) {
+             LoadLanguageText(QStringLiteral("123=Saját szín\r\n"));
+             w.LoadTexts();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TFormStyleEditor &w = OpenSample();
+        ShowPage(1);
+        ShowPage(0);
+        c.change(w);
+        ShowPage(1);
+        const TmDefColorsCombo *list = w.ColorSet()->coDefColors;
+        QStringList shown, expected;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        for (const DefColorEntry &entry : DefinedColorEntries(&w.ColorList()))
+            expected << entry.text;
+        EXPECT_EQ(shown, expected);
+    }
+    // The last case took the new language.
+    EXPECT_EQ(editor->ColorSet()->coDefColors->itemText(0), QStringLiteral("Saját szín"));
 }
 
 } // namespace sorvak

@@ -258,3 +258,34 @@ TEST_F(FontPageTest, pageEntry_opensFontStyleChosenOnParagraphPage)
 }
 
 } // namespace sorvak
+
+namespace sorvak {
+
+// Entering the page, the panel shows the normal text's colour on the tab
+// that showing the four slots in turn leaves: the defined colours once one
+// of them is a colour style or a system colour, nothing switching back.
+TEST_F(FontPageTest, entry_panelShowsNormalColour_onTheTabTheSlotsLeave)
+{
+    const struct {
+        const char *colours;
+        int tab;
+    } cases[] = {
+        {"COLOR=$FF\r\nREFCOLOR=$FF0000\r\nBKCOLOR=$FFFFFF\r\nSHDWCOLOR=$808080\r\n", 0},
+        {"COLOR=$FF\r\nREFCOLOR=$FF0000\r\nBKCOLOR=$FFFFFFFE\r\nSHDWCOLOR=$808080\r\n", 2},
+        {"COLOR=$FF\r\nREFCOLOR=$FF0000\r\nBKCOLOR=$FFFFFF\r\nSHDWCOLOR=$80000010\r\n", 2},
+        {"COLOR=$FFFFFFFF\r\nREFCOLOR=$FF0000\r\nBKCOLOR=$FFFFFF\r\nSHDWCOLOR=$808080\r\n", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.colours);
+        TFormStyleEditor &w = OpenSample(QStringLiteral("[C0]\r\nSNAME=A\r\nCOLOR=$FF00\r\n\r\n[C1]\r\nSNAME=B\r\n"
+                                                        "COLOR=$FF0000\r\n\r\n[F0]\r\nSNAME=N\r\nNAME=Arial\r\n") +
+                                         QString::fromLatin1(c.colours));
+        ShowPage(0);
+        ShowPage(1);
+        TFormColorSet *panel = w.ColorSet();
+        EXPECT_EQ(panel->TabColorSystem->currentIndex(), c.tab);
+        EXPECT_EQ(panel->GetColorValue(), w.FontList().at(0)->Color);
+    }
+}
+
+} // namespace sorvak
