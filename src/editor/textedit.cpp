@@ -1,5 +1,6 @@
 #include "editor/textedit.h"
 
+#include "controls/pixelfill.h"
 #include "editor/cp1250validator.h"
 
 #include <QPainter>
@@ -16,10 +17,11 @@ TmTextEdit::TmTextEdit(QWidget *parent)
 void TmTextEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
+    // The frame as the integer edits draw theirs: filled, the pixels a
+    // one-pixel pen would stroke, at a fraction of the stroke's cost.
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillOutline(painter, rect(),
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
 
 } // namespace sorvak
