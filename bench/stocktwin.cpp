@@ -177,8 +177,8 @@ private:
             copy->setCurrentIndex(stack->currentIndex());
             return copy;
         }
-        // A window among the children (the font sample's menu) is no part
-        // of what the control shows.
+        // A window among the children (the font sample's menu) is not
+        // among what the control shows.
         const QList<QWidget *> children = from.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         const bool hasChildren =
             std::any_of(children.begin(), children.end(), [](const QWidget *w) { return !w->isWindow(); });

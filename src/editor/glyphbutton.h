@@ -7,7 +7,7 @@
 // mark, where it draws one, is faint on the host's panel colour).
 // The button's face is drawn once per look and kept: every page switch
 // repaints the whole window, and the style's drawing of a tool button is the
-// costly part of its paint. It is kept only where it stands on its panel's
+// costly step of its paint. It is kept only where it stands on its panel's
 // plain colour and paints into a picture of the window, so that the kept
 // face is pixel for pixel what the style draws there.
 #include <QImage>
