@@ -41,6 +41,8 @@ char16_t firstKey(QStringView name)
     if (name.isEmpty())
         return 0;
     const QChar c = name.front();
+    if (c.unicode() < 0x80) // folding an ASCII character lowers a capital, nothing more
+        return c.unicode() >= u'A' && c.unicode() <= u'Z' ? char16_t(c.unicode() | 0x20) : c.unicode();
     return c.isSurrogate() ? c.unicode() : c.toCaseFolded().unicode();
 }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace sorvak {
@@ -72,81 +73,126 @@ QStringView keyWord(Key key)
     return {};
 }
 
-// A key word's letters packed into one number, five bits per letter (A = 1
-// to Z = 26, lower case alike), so that a key line is matched with one
-// comparison. The key words have at most nine letters.
-constexpr qsizetype kLongestKey = 9;
+// A key line is matched four characters at a time: four UTF-16 units taken
+// as one number (as memcpy loads them), each with bit 5 set. That lowers an
+// ASCII capital and keeps a small letter, and turns no other unit into a
+// small letter, so the number equals that of four letters of a key word
+// exactly when the units are those letters in either case. Every key word
+// has four to nine letters: its first four find it among the few that begin
+// alike, its last four (and the fifth of nine) tell them apart.
+constexpr quint64 kLowerBits = 0x0020002000200020ull;
 
-// A letter's five bits, 0 for any other character: setting bit 5 lowers an
-// upper-case letter and keeps a lower-case one, every other character falls
-// outside a to z.
-constexpr unsigned keyLetter(char16_t c)
+constexpr int laneShift(int k)
 {
-    const unsigned letter = unsigned(c | 0x20) - u'a';
-    return letter < 26 ? letter + 1 : 0;
+    return Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 16 * k : 48 - 16 * k;
 }
 
-constexpr quint64 packKey(QStringView word)
+constexpr quint64 wordQuad(QStringView word, qsizetype at)
 {
-    quint64 code = 0;
-    for (qsizetype i = 0; i < word.size(); ++i)
-        code = code << 5 | keyLetter(word[i].unicode());
-    return code;
+    quint64 quad = 0;
+    for (int k = 0; k < 4; ++k)
+        quad |= quint64(word[at + k].unicode() | 0x20) << laneShift(k);
+    return quad;
 }
 
-// The key words by their numbers in a small open-addressed table.
+inline quint64 loweredQuad(const char16_t *units)
+{
+    quint64 quad;
+    std::memcpy(&quad, units, sizeof quad);
+    return quad | kLowerBits;
+}
+
+constexpr bool isKeyLetter(char16_t c)
+{
+    return unsigned(c | 0x20) - u'a' < 26;
+}
+
+// The key words by their first four letters in a small open-addressed
+// table; a slot lists the words that begin with them.
 struct KeyTable {
     static constexpr int kBits = 6;
-    static_assert(std::size(kKeyWords) < (1 << kBits) / 2, "the table stays sparse");
-    std::array<quint64, 1 << kBits> codes{};
-    std::array<Key, 1 << kBits> keys{};
-    static constexpr size_t slotOf(quint64 code) { return size_t((code * 0x9E3779B97F4A7C15ull) >> (64 - kBits)); }
+    static constexpr qsizetype kShortest = 4, kLongest = 9;
+    static constexpr int kAlike = 3; // SHDWCOLOR, SHDWOFFSX, SHDWOFFSY
+    struct Form {
+        quint64 last = 0;
+        char16_t fifth = 0; // of nine letters, lowered
+        qsizetype length = 0;
+        Key key = Key::None;
+    };
+    struct Slot {
+        quint64 first = 0; // none is 0: a lowered quad never is
+        std::array<Form, kAlike> words{};
+    };
+    std::array<Slot, 1 << kBits> entries{};
+    static constexpr size_t slotOf(quint64 quad) { return size_t((quad * 0x9E3779B97F4A7C15ull) >> (64 - kBits)); }
     constexpr KeyTable()
     {
         for (const KeyWord &k : kKeyWords) {
-            size_t at = slotOf(packKey(k.word));
-            while (codes[at] != 0)
-                at = (at + 1) % codes.size();
-            codes[at] = packKey(k.word);
-            keys[at] = k.key;
+            const qsizetype length = k.word.size();
+            if (length < kShortest || length > kLongest)
+                throw "a key word the table cannot hold"; // stops the compilation
+            const quint64 first = wordQuad(k.word, 0);
+            size_t at = slotOf(first);
+            while (entries[at].first != 0 && entries[at].first != first)
+                at = (at + 1) % entries.size();
+            Slot &slot = entries[at];
+            slot.first = first;
+            int w = 0;
+            while (slot.words[w].length != 0)
+                ++w; // past kAlike stops the compilation
+            slot.words[w] = {wordQuad(k.word, length - 4),
+                             char16_t(length == kLongest ? k.word[4].unicode() | 0x20 : 0), length, k.key};
         }
     }
-    Key find(quint64 code) const
+    const Slot *find(quint64 first) const
     {
-        for (size_t at = slotOf(code);; at = (at + 1) % codes.size()) {
-            if (codes[at] == code)
-                return keys[at];
-            if (codes[at] == 0)
-                return Key::None;
+        for (size_t at = slotOf(first);; at = (at + 1) % entries.size()) {
+            if (entries[at].first == first)
+                return &entries[at];
+            if (entries[at].first == 0)
+                return nullptr;
         }
     }
 };
+static_assert(std::size(kKeyWords) < (1 << KeyTable::kBits) / 2, "the table stays sparse");
 constexpr KeyTable kKeyTable;
 
 // The key of a key line (a key word, "=", the value; blanks about the key
-// allowed) and where its value begins, or Key::None for any other line. The
-// letters are packed as they are read, in one pass over the key.
+// allowed) and where its value begins, or Key::None for any other line.
 Key keyLine(QStringView line, qsizetype &valueAt)
 {
+    const char16_t *units = line.utf16();
     const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n && line[i].unicode() <= 0x20)
-        ++i;
-    quint64 code = 0;
-    for (qsizetype letters = 0; i < n; ++i, ++letters) {
-        const unsigned letter = keyLetter(line[i].unicode());
-        if (letter == 0)
-            break;
-        if (letters == kLongestKey)
-            return Key::None;
-        code = code << 5 | letter;
-    }
-    while (i < n && line[i].unicode() <= 0x20)
-        ++i;
-    if (code == 0 || i == n || line[i] != u'=')
+    qsizetype b = 0;
+    while (b < n && units[b] <= 0x20)
+        ++b;
+    const char16_t *key = units + b;
+    const qsizetype room = n - b;
+    if (room <= KeyTable::kShortest)
+        return Key::None; // no room for a key word and "="
+    const KeyTable::Slot *slot = kKeyTable.find(loweredQuad(key));
+    if (!slot)
         return Key::None;
-    valueAt = i + 1;
-    return kKeyTable.find(code);
+    for (const KeyTable::Form &form : slot->words) {
+        const qsizetype length = form.length;
+        if (length == 0)
+            break;
+        if (room <= length || loweredQuad(key + length - 4) != form.last ||
+            (length == KeyTable::kLongest && (key[4] | 0x20) != form.fifth))
+            continue;
+        qsizetype i = length;
+        if (key[i] != u'=') {
+            if (isKeyLetter(key[i]))
+                continue; // the letters go on: a longer word
+            while (i < room && key[i] <= 0x20)
+                ++i;
+            if (i == room || key[i] != u'=')
+                return Key::None;
+        }
+        valueAt = b + i + 1;
+        return form.key;
+    }
+    return Key::None;
 }
 
 void applyColorKey(TColorRec &rec, Key key, QStringView value, int line)
@@ -158,15 +204,23 @@ void applyColorKey(TColorRec &rec, Key key, QStringView value, int line)
     }
 }
 
-// A book uses a few font names and tab stops over and over: the reader keeps
-// the last one of each and lets the records share its text.
+// A book uses a few font names and tab stops over and over: the reader
+// keeps the last few of each and lets the records share their text.
 struct TSharedTexts {
-    QString FontName, Tabs;
-    const QString &Take(QString &last, QStringView value)
+    struct TKept {
+        std::array<QString, 8> Texts;
+        size_t Next = 0; // the one to give up for a new text
+    };
+    TKept FontNames, Tabs;
+    static const QString &Take(TKept &kept, QStringView value)
     {
-        if (last.isNull() || last != value)
-            last = value.toString();
-        return last;
+        for (const QString &text : kept.Texts)
+            if (text.size() == value.size() && !text.isNull() && QStringView(text) == value)
+                return text;
+        QString &text = kept.Texts[kept.Next];
+        kept.Next = (kept.Next + 1) % kept.Texts.size();
+        text = value.toString();
+        return text;
     }
 };
 
@@ -174,7 +228,7 @@ void applyFontKey(TFontRec &rec, Key key, QStringView value, const TColorList *c
                   TSharedTexts &shared, int line)
 {
     switch (key) {
-    case Key::Name: rec.Name = shared.Take(shared.FontName, value); break;
+    case Key::Name: rec.Name = shared.Take(shared.FontNames, value); break;
     case Key::Charset: rec.Charset = quint8(intValue(value, line) & 0xFF); break;
     case Key::SName: rec.SName = value.toString(); break;
     case Key::Size:
@@ -468,48 +522,72 @@ ColorValue ParseStyleColor(QStringView value, const TColorList *colors, int line
     return styleColor(value, colors, nullptr, line);
 }
 
+namespace {
+// A word of a font style list; the words differ in length but for two.
+FontStyleFlags fontStyleFlag(QStringView word)
+{
+    switch (word.size()) {
+    case 4: return AsciiEqualsIgnoreCase(word, u"BOLD") ? fsBold : 0;
+    case 6: return AsciiEqualsIgnoreCase(word, u"ITALIC") ? fsItalic : 0;
+    case 9:
+        if (AsciiEqualsIgnoreCase(word, u"UNDERLINE"))
+            return fsUnderline;
+        return AsciiEqualsIgnoreCase(word, u"STRIKEOUT") ? fsStrikeOut : 0;
+    default: return 0;
+    }
+}
+} // namespace
+
 FontStyleFlags ParseFontStyle(QStringView value)
 {
     if (value.size() < 3)
         return 0;
-    const QStringView inner = value.mid(1, value.size() - 2);
+    const char16_t *word = value.utf16() + 1;
+    const char16_t *const end = value.utf16() + value.size() - 1;
     FontStyleFlags flags = 0;
-    qsizetype start = 0;
-    while (start <= inner.size()) {
-        qsizetype end = inner.indexOf(u',', start);
-        if (end < 0)
-            end = inner.size();
-        const QStringView piece = TrimBlanks(inner.mid(start, end - start));
-        if (AsciiEqualsIgnoreCase(piece, u"BOLD"))
-            flags |= fsBold;
-        else if (AsciiEqualsIgnoreCase(piece, u"ITALIC"))
-            flags |= fsItalic;
-        else if (AsciiEqualsIgnoreCase(piece, u"UNDERLINE"))
-            flags |= fsUnderline;
-        else if (AsciiEqualsIgnoreCase(piece, u"STRIKEOUT"))
-            flags |= fsStrikeOut;
-        start = end + 1;
+    for (;;) {
+        const char16_t *comma = word;
+        while (comma != end && *comma != u',')
+            ++comma;
+        flags |= fontStyleFlag(TrimBlanks(QStringView(word, comma)));
+        if (comma == end)
+            return flags;
+        word = comma + 1;
     }
-    return flags;
 }
 
 ParAlign ParseAlign(QStringView value)
 {
-    if (AsciiEqualsIgnoreCase(value, u"CENTER"))
-        return paCenter;
-    if (AsciiEqualsIgnoreCase(value, u"RIGHT"))
-        return paRight;
-    if (AsciiEqualsIgnoreCase(value, u"JUSTIFY"))
-        return paJustify;
-    if (AsciiEqualsIgnoreCase(value, u"FJUSTIFY"))
-        return paFJustify;
-    if (AsciiEqualsIgnoreCase(value, u"INLINE"))
-        return paInline;
-    return paLeft;
+    switch (value.size()) {
+    case 5: return AsciiEqualsIgnoreCase(value, u"RIGHT") ? paRight : paLeft;
+    case 6:
+        if (AsciiEqualsIgnoreCase(value, u"CENTER"))
+            return paCenter;
+        return AsciiEqualsIgnoreCase(value, u"INLINE") ? paInline : paLeft;
+    case 7: return AsciiEqualsIgnoreCase(value, u"JUSTIFY") ? paJustify : paLeft;
+    case 8: return AsciiEqualsIgnoreCase(value, u"FJUSTIFY") ? paFJustify : paLeft;
+    default: return paLeft;
+    }
 }
 
 std::optional<double> ParseCharGap(QStringView value)
 {
+    // A whole number (a sign and up to 15 digits, nearly every value)
+    // converts exactly through an integer.
+    {
+        const char16_t *p = value.utf16();
+        const char16_t *const end = p + value.size();
+        const bool negative = p != end && *p == u'-';
+        if (p != end && (*p == u'-' || *p == u'+'))
+            ++p;
+        if (p != end && end - p <= 15) {
+            qint64 whole = 0;
+            for (; p != end && unsigned(*p - u'0') <= 9; ++p)
+                whole = whole * 10 + (*p - u'0');
+            if (p == end)
+                return negative ? -double(whole) : double(whole);
+        }
+    }
     // Checked by hand so that only this syntax passes (no "inf", no "0x"),
     // then converted independently of any locale.
     std::string s;
