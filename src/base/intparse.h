@@ -6,41 +6,48 @@
 // hexadecimal digits of either case taken as a 32-bit pattern ($FFFFFFFF is -1).
 // No sign together with "$", nothing after the digits; empty text is malformed.
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace sorvak {
 
 namespace intparse_detail {
+// The value of each hexadecimal digit among the ASCII characters, -1 for
+// any other: one look-up instead of three ranges for every digit.
+constexpr std::array<qint8, 128> kHexDigits = [] {
+    std::array<qint8, 128> digits{};
+    for (int c = 0; c < 128; ++c)
+        digits[c] = c >= '0' && c <= '9' ? qint8(c - '0')
+                  : c >= 'a' && c <= 'f' ? qint8(c - 'a' + 10)
+                  : c >= 'A' && c <= 'F' ? qint8(c - 'A' + 10)
+                                         : qint8(-1);
+    return digits;
+}();
+
 inline int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
+    return u < kHexDigits.size() ? kHexDigits[u] : -1;
 }
 } // namespace intparse_detail
 
 // Inline: the reader of style text parses several numbers a style.
 inline std::optional<qint32> ParseInt(QStringView text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i] == u' ')
-        ++i;
-    if (i == n)
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end && *p == u' ')
+        ++p;
+    if (p == end)
         return std::nullopt;
 
-    if (text[i] == u'$') {
-        const qsizetype digits = n - i - 1;
+    if (*p == u'$') {
+        const qsizetype digits = end - p - 1;
         if (digits < 1 || digits > 8)
             return std::nullopt;
         quint32 value = 0;
-        for (++i; i < n; ++i) {
-            const int d = intparse_detail::hexDigit(text[i]);
+        for (++p; p != end; ++p) {
+            const int d = intparse_detail::hexDigit(*p);
             if (d < 0)
                 return std::nullopt;
             value = (value << 4) | quint32(d);
@@ -48,25 +55,23 @@ inline std::optional<qint32> ParseInt(QStringView text)
         return qint32(value);
     }
 
-    bool negative = false;
-    if (text[i] == u'+' || text[i] == u'-') {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    if (i == n)
+    const bool negative = *p == u'-';
+    if (negative || *p == u'+')
+        ++p;
+    if (p == end)
         return std::nullopt;
     // Accumulate in 64 bits; the limit keeps it from overflowing on long input.
-    const qint64 limit = negative ? qint64(2147483648LL) : qint64(2147483647LL);
-    qint64 value = 0;
-    for (; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < u'0' || u > u'9')
+    const quint64 limit = negative ? 2147483648ull : 2147483647ull;
+    quint64 value = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = unsigned(*p) - u'0';
+        if (digit > 9)
             return std::nullopt;
-        value = value * 10 + (u - u'0');
+        value = value * 10 + digit;
         if (value > limit)
             return std::nullopt;
     }
-    return qint32(negative ? -value : value);
+    return qint32(negative ? -qint64(value) : qint64(value));
 }
 
 } // namespace sorvak
