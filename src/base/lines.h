@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sorvak {
 
@@ -23,6 +26,25 @@ public:
             return false;
         const char16_t *data = m_text.utf16();
         qsizetype i = m_pos;
+#if defined(__SSE2__)
+        // Sixteen characters at a time where the processor compares eight at
+        // once (every x86-64 one): one test and one branch cover most lines
+        // of style text whole. The rest of the text goes on below.
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        while (i + 16 <= n) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
+            // One byte a unit, all ones at a line end: its bit in the mask.
+            const __m128i ends = _mm_packs_epi16(_mm_or_si128(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(a, lf)),
+                                                 _mm_or_si128(_mm_cmpeq_epi16(b, cr), _mm_cmpeq_epi16(b, lf)));
+            if (const unsigned mask = unsigned(_mm_movemask_epi8(ends))) {
+                i += std::countr_zero(mask);
+                return Take(line, i);
+            }
+            i += 16;
+        }
+#endif
         // Four characters at a time. The test sets a lane's top bit exactly
         // for a unit below 0x0E (CR is 0x0D, LF 0x0A): with the top bit set
         // first, no lane borrows from the next; a unit with its own top bit
@@ -48,14 +70,21 @@ public:
                 break;
             ++i; // another control character: text
         }
+        return Take(line, i);
+    }
+
+private:
+    // The line up to the line end at i, or to the end of the text.
+    bool Take(QStringView &line, qsizetype i)
+    {
+        const char16_t *data = m_text.utf16();
         line = QStringView(data + m_pos, i - m_pos);
-        if (i + 1 < n && data[i] == u'\r' && data[i + 1] == u'\n')
+        if (i + 1 < m_text.size() && data[i] == u'\r' && data[i + 1] == u'\n')
             ++i;
         m_pos = i + 1;
         return true;
     }
 
-private:
     // The first of four 16-bit lanes, in the order of the text, whose top
     // bit is set in a mask of them as memcpy loaded them.
     static int firstLane(quint64 mask)

@@ -96,9 +96,11 @@ TEST(SplitLines, crLfLfAndCrAlone)
         EXPECT_EQ(SplitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
 }
 
-// The splitter looks at several characters at a time: a line end in any
-// place of a longer line is found, and units that only resemble one (other
-// control characters, units whose bytes are those of CR or LF) are text.
+// The splitter looks at several characters at a time (sixteen where the
+// processor compares eight at once, four otherwise, one by one near the end
+// of the text): a line end in any place of a longer line, over two blocks of
+// sixteen, is found, and units that only resemble one (other control
+// characters, units whose bytes are those of CR or LF) are text.
 TEST(SplitLines, lineEndInEveryPlace_foundAmongLookalikeUnits)
 {
     const char16_t fillers[] = {u'a', u'\t', 0x0B, 0x0C, 0x0E, 0x00, 0x0D0A, 0x0A0D, 0xFF0D, 0x8000, 0x010A};
@@ -122,8 +124,8 @@ TEST(SplitLines, lineEndInEveryPlace_foundAmongLookalikeUnits)
     };
     for (const char16_t filler : fillers)
         for (const QString &end : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")})
-            for (int before = 0; before < 13; ++before)
-                for (int after = 0; after < 9; ++after) {
+            for (int before = 0; before < 37; ++before)
+                for (int after = 0; after < 19; ++after) {
                     const QString text = QString(before, QChar(filler)) + end + QString(after, QChar(filler)) + end +
                                          QString(after, u'b');
                     EXPECT_EQ(SplitLines(text), reference(text))
