@@ -33,18 +33,10 @@ void ColorNameIndex::remove(const QString &name, int slot)
         m_slots.erase(it);
 }
 
-namespace {
-// The first UTF-16 unit of a name, folded; a surrogate stands for itself, so
-// names outside the BMP are looked up alike.
-char16_t firstKey(QStringView name)
+char16_t ColorNameIndex::foldedFirst(char16_t c)
 {
-    if (name.isEmpty())
-        return 0;
-    const QChar c = name.front();
-    if (c.unicode() < 0x80) // folding an ASCII character lowers a capital, nothing more
-        return c.unicode() >= u'A' && c.unicode() <= u'Z' ? char16_t(c.unicode() | 0x20) : c.unicode();
-    return c.isSurrogate() ? c.unicode() : c.toCaseFolded().unicode();
-}
+    const QChar ch(c);
+    return ch.isSurrogate() ? c : ch.toCaseFolded().unicode();
 }
 
 void ColorNameIndex::add(const QString &name, int slot)
@@ -63,10 +55,8 @@ void ColorNameIndex::insert(const QString &name, int slot) const
         held.insert(at, slot);
 }
 
-const TColorRec *ColorNameIndex::find(QStringView name) const
+const TColorRec *ColorNameIndex::lookUp(QStringView name) const
 {
-    if (!m_firsts.test(firstKey(name)))
-        return nullptr;
     if (!m_built)
         build();
     const auto it = m_slots.constFind(name.toString().toCaseFolded()); // folded in place

@@ -23,10 +23,27 @@ public:
     void add(const QString &name, int slot);
 
     // The colour style with the lowest number whose SName equals name without
-    // regard to letter case (Unicode), or nullptr.
-    const TColorRec *find(QStringView name) const;
+    // regard to letter case (Unicode), or nullptr. Inline: most values begin
+    // with a character that begins no name, and are answered here.
+    const TColorRec *find(QStringView name) const
+    {
+        return m_firsts[firstKey(name)] ? lookUp(name) : nullptr;
+    }
 
 private:
+    // The first UTF-16 unit of a name, folded; a surrogate stands for itself,
+    // so names outside the BMP are looked up alike.
+    static char16_t firstKey(QStringView name)
+    {
+        if (name.isEmpty())
+            return 0;
+        const char16_t c = name.front().unicode();
+        if (c < 0x80) // folding an ASCII character lowers a capital, nothing more
+            return c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c;
+        return foldedFirst(c);
+    }
+    static char16_t foldedFirst(char16_t c);
+    const TColorRec *lookUp(QStringView name) const;
     // Folds every name of the list into m_slots (the first lookup that needs
     // them does it: most texts never name a colour style, and folding every
     // name is most of the index's cost).

@@ -33,11 +33,19 @@ constexpr std::array<ColorName, 15> kColorNames = {{
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-qint32 intValue(QStringView value, int line)
+// Out of line and cold: the parsers that call it stay small enough to be
+// inlined, without the set-up of an exception's text on their way.
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void throwConversion(ConversionError::Kind kind, QStringView text,
+                                                                     int line)
+{
+    throw ConversionError(kind, text.toString(), line);
+}
+
+inline qint32 intValue(QStringView value, int line)
 {
     if (auto v = ParseInt(value))
         return *v;
-    throw ConversionError(ConversionError::Kind::Integer, value.toString(), line);
+    throwConversion(ConversionError::Kind::Integer, value, line);
 }
 
 ColorValue styleColor(QStringView value, const TColorList *colors, const ColorNameIndex *names, int line);
@@ -257,7 +265,7 @@ void applyParKey(TParStyle &rec, Key key, QStringView value, TSharedTexts &share
     case Key::CharGap: {
         const auto gap = ParseCharGap(value);
         if (!gap)
-            throw ConversionError(ConversionError::Kind::Float, value.toString(), line);
+            throwConversion(ConversionError::Kind::Float, value, line);
         rec.CharGap = *gap;
         break;
     }
@@ -417,10 +425,10 @@ void readAll(TTextLines &lines, TColorList *colors, TFontList *fonts, TParList *
         const QStringView numberText = line.mid(2, line.size() - 3);
         const std::optional<qint32> parsed = ParseInt(numberText);
         if (!parsed)
-            throw ConversionError(ConversionError::Kind::Integer, numberText.toString(), headerLine);
+            throwConversion(ConversionError::Kind::Integer, numberText, headerLine);
         const qint32 number = *parsed;
         if (number < 0 || number > kMaxStyleNumber)
-            throw ConversionError(ConversionError::Kind::StyleNumber, numberText.toString(), headerLine);
+            throwConversion(ConversionError::Kind::StyleNumber, numberText, headerLine);
 
         if (kind == u'C') {
             auto rec = std::make_unique<TColorRec>();
@@ -494,7 +502,7 @@ ColorValue styleColor(QStringView value, const TColorList *colors, const ColorNa
         if ((value[0] == u'C' || value[0] == u'c') && value.size() >= 2 && isDigit(value[1])) {
             const qint32 k = intValue(value.mid(1), line);
             if (k >= colors->count())
-                throw ConversionError(ConversionError::Kind::ColorStyleRef, value.toString(), line);
+                throwConversion(ConversionError::Kind::ColorStyleRef, value, line);
             if (const TColorRec *rec = colors->at(k))
                 return rec->Color;
         }
