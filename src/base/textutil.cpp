@@ -10,16 +10,6 @@ QString AsciiUpper(QStringView text)
     return out;
 }
 
-bool AsciiEqualsIgnoreCase(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (AsciiUpperChar(a[i].unicode()) != AsciiUpperChar(b[i].unicode()))
-            return false;
-    return true;
-}
-
 QString EscapeControls(QStringView text)
 {
     QString out;

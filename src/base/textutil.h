@@ -24,8 +24,20 @@ inline char16_t AsciiUpperChar(char16_t c)
     return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
 }
 
-// Compares without regard to the case of ASCII letters.
-bool AsciiEqualsIgnoreCase(QStringView a, QStringView b);
+// Compares without regard to the case of ASCII letters. Inline: the
+// reader of style text compares several words a style, and most of their
+// characters are equal as they stand.
+inline bool AsciiEqualsIgnoreCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t *p = a.utf16();
+    const char16_t *q = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (p[i] != q[i] && AsciiUpperChar(p[i]) != AsciiUpperChar(q[i]))
+            return false;
+    return true;
+}
 
 // The text with its control characters in a visible form, so that text from
 // a file cannot drive a terminal: C0 but tab, and DEL, as "\x1b" (two
