@@ -2,7 +2,11 @@
 
 #include <QStringEncoder>
 #include <array>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sorvak {
 
@@ -71,26 +75,31 @@ std::optional<QByteArray> EncodeWithCodec(QStringView text)
 
 QString DecodeCp1250(QByteArrayView bytes)
 {
-    // Style text is nearly all ASCII: the toolkit widens every byte at
-    // once, and only the bytes from 0x80 up are looked up, found eight at a
-    // time.
-    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    if (bytes.isEmpty())
+        return QString::fromLatin1(bytes); // null or empty as the bytes are
+    QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const uchar *in = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 block;
-        std::memcpy(&block, in + i, 8);
-        if (!(block & 0x8080808080808080ULL))
-            continue;
-        for (qsizetype k = i; k < i + 8; ++k)
-            if (in[k] >= 0x80)
-                out[k] = kUpperHalf[in[k] - 0x80];
+#if defined(__SSE2__)
+    // Style text is nearly all ASCII: sixteen bytes at a time are widened
+    // as they stand (every x86-64 processor does that at once), and only
+    // the bytes from 0x80 up, found by their top bits, are looked up.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(block, zero));
+        for (unsigned high = unsigned(_mm_movemask_epi8(block)); high != 0; high &= high - 1) {
+            const qsizetype k = i + std::countr_zero(high);
+            out[k] = kUpperHalf[in[k] - 0x80];
+        }
     }
+#endif
+    // The rest (all of it on other processors) one byte at a time.
     for (; i < n; ++i)
-        if (in[i] >= 0x80)
-            out[i] = kUpperHalf[in[i] - 0x80];
+        out[i] = in[i] < 0x80 ? char16_t(in[i]) : kUpperHalf[in[i] - 0x80];
     return text;
 }
 

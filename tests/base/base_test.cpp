@@ -224,13 +224,14 @@ TEST(Codec, unencodableCharacters_refusedNotReplaced)
 
 // The codec's tables give what the toolkit's own codec gives, for every
 // byte and for every character of the BMP, alone and inside longer text
-// (the fast way for ASCII runs and the block scan for high bytes).
+// (each byte in every place of a block of sixteen, and in the rest after
+// the last block).
 TEST(Codec, agreesWithToolkitCodecForEveryByteAndCharacter)
 {
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
         bytes.append(char(b));
-    for (int shift = 0; shift < 9; ++shift) {
+    for (int shift = 0; shift < 17; ++shift) {
         const QByteArray text = QByteArray(shift, 'x') + bytes + bytes.left(shift);
         QStringDecoder decoder("windows-1250");
         EXPECT_EQ(DecodeCp1250(text), decoder.decode(text)) << shift;
