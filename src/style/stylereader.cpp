@@ -51,7 +51,7 @@ inline qint32 intValue(QStringView value, int line)
 ColorValue styleColor(QStringView value, const TColorList *colors, const ColorNameIndex *names, int line);
 
 // The keys of style text; each section kind applies its own and skips the rest.
-enum class Key {
+enum class Key : quint8 {
     None, SName, Color, Name, Charset, Size, Style, RefColor, RefStyle, BkColor, ShdwColor, ShdwOffsX, ShdwOffsY,
     Font, Align, LineGap, CharGap, SpBefore, SpAfter, MargLeft, MargRight, FirstLeft, Tabl,
 };
@@ -116,23 +116,27 @@ constexpr bool isKeyLetter(char16_t c)
 }
 
 // The key words by their first four letters in a small open-addressed
-// table; a slot lists the words that begin with them.
+// table; a slot lists the words that begin with them. The multiplier puts
+// every first four in a slot of its own (on little-endian processors, where
+// the check below holds it to that; elsewhere a look-up may probe on), and a
+// slot fills one cache line.
 struct KeyTable {
-    static constexpr int kBits = 6;
+    static constexpr int kBits = 5;
     static constexpr qsizetype kShortest = 4, kLongest = 9;
     static constexpr int kAlike = 3; // SHDWCOLOR, SHDWOFFSX, SHDWOFFSY
     struct Form {
         quint64 last = 0;
-        char16_t fifth = 0; // of nine letters, lowered
-        qsizetype length = 0;
+        quint8 length = 0;
         Key key = Key::None;
+        char16_t fifth = 0; // of nine letters, lowered
     };
-    struct Slot {
+    struct alignas(64) Slot {
         quint64 first = 0; // none is 0: a lowered quad never is
         std::array<Form, kAlike> words{};
     };
     std::array<Slot, 1 << kBits> entries{};
-    static constexpr size_t slotOf(quint64 quad) { return size_t((quad * 0x9E3779B97F4A7C15ull) >> (64 - kBits)); }
+    bool ownSlots = true; // every first four found at its first probe
+    static constexpr size_t slotOf(quint64 quad) { return size_t((quad * 0xAC153076CDC98667ull) >> (64 - kBits)); }
     constexpr KeyTable()
     {
         for (const KeyWord &k : kKeyWords) {
@@ -141,15 +145,17 @@ struct KeyTable {
                 throw "a key word the table cannot hold"; // stops the compilation
             const quint64 first = wordQuad(k.word, 0);
             size_t at = slotOf(first);
-            while (entries[at].first != 0 && entries[at].first != first)
+            while (entries[at].first != 0 && entries[at].first != first) {
                 at = (at + 1) % entries.size();
+                ownSlots = false;
+            }
             Slot &slot = entries[at];
             slot.first = first;
             int w = 0;
             while (slot.words[w].length != 0)
                 ++w; // past kAlike stops the compilation
-            slot.words[w] = {wordQuad(k.word, length - 4),
-                             char16_t(length == kLongest ? k.word[4].unicode() | 0x20 : 0), length, k.key};
+            slot.words[w] = {wordQuad(k.word, length - 4), quint8(length), k.key,
+                             char16_t(length == kLongest ? k.word[4].unicode() | 0x20 : 0)};
         }
     }
     const Slot *find(quint64 first) const
@@ -162,8 +168,9 @@ struct KeyTable {
         }
     }
 };
-static_assert(std::size(kKeyWords) < (1 << KeyTable::kBits) / 2, "the table stays sparse");
+static_assert(std::size(kKeyWords) < (1 << KeyTable::kBits), "the table has room");
 constexpr KeyTable kKeyTable;
+static_assert(Q_BYTE_ORDER != Q_LITTLE_ENDIAN || kKeyTable.ownSlots, "each first four in a slot of its own");
 
 // The key of a key line (a key word, "=", the value; blanks about the key
 // allowed) and where its value begins, or Key::None for any other line.
