@@ -174,7 +174,7 @@ static_assert(Q_BYTE_ORDER != Q_LITTLE_ENDIAN || kKeyTable.ownSlots, "each first
 
 // The key of a key line (a key word, "=", the value; blanks about the key
 // allowed) and where its value begins, or Key::None for any other line.
-Key keyLine(QStringView line, qsizetype &valueAt)
+Q_ALWAYS_INLINE Key keyLine(QStringView line, qsizetype &valueAt)
 {
     const char16_t *units = line.utf16();
     const qsizetype n = line.size();
