@@ -1,28 +1,12 @@
 #include "style/stylerecords.h"
 
 #include <array>
-#include <limits>
 
 namespace sorvak {
 
 void InitColorRec(TColorRec &rec) { rec = TColorRec{}; }
 void InitFontRec(TFontRec &rec) { rec = TFontRec{}; }
 void InitParStyle(TParStyle &rec) { rec = TParStyle{}; }
-
-qint32 MulDiv(qint32 a, qint32 b, qint32 c)
-{
-    if (c == 0)
-        return -1;
-    const qint64 product = qint64(a) * qint64(b);
-    qint64 quotient = product / c;
-    const qint64 remainder = product % c;
-    // Round half away from zero: compare twice the remainder with the divisor.
-    if (remainder != 0 && 2 * (remainder < 0 ? -remainder : remainder) >= (c < 0 ? -qint64(c) : qint64(c)))
-        quotient += ((product < 0) != (c < 0)) ? -1 : 1;
-    if (quotient < std::numeric_limits<qint32>::min() || quotient > std::numeric_limits<qint32>::max())
-        return -1;
-    return qint32(quotient);
-}
 
 namespace {
 constexpr ColorValue rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }

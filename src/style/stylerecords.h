@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -112,7 +113,11 @@ public:
     Rec *place(int n, std::unique_ptr<Rec> rec)
     {
         Q_ASSERT(n >= 0);
-        if (n >= count())
+        if (n == count()) { // the reader's common case: the next number
+            m_slots.push_back(std::move(rec));
+            return m_slots.back().get();
+        }
+        if (n > count())
             m_slots.resize(size_t(n) + 1);
         m_slots[size_t(n)] = std::move(rec);
         return m_slots[size_t(n)].get();
@@ -157,8 +162,23 @@ struct StyleLists {
 };
 
 // a * b / c as Win32 computes it: 64-bit product, rounded half away from
-// zero; -1 when c is 0 or the result does not fit into 32 bits.
-qint32 MulDiv(qint32 a, qint32 b, qint32 c);
+// zero; -1 when c is 0 or the result does not fit into 32 bits. Inline: the
+// reader computes every font's height with it, by a divisor the compiler
+// then knows.
+constexpr qint32 MulDiv(qint32 a, qint32 b, qint32 c)
+{
+    if (c == 0)
+        return -1;
+    const qint64 product = qint64(a) * qint64(b);
+    qint64 quotient = product / c;
+    const qint64 remainder = product % c;
+    // Round half away from zero: compare twice the remainder with the divisor.
+    if (remainder != 0 && 2 * (remainder < 0 ? -remainder : remainder) >= (c < 0 ? -qint64(c) : qint64(c)))
+        quotient += ((product < 0) != (c < 0)) ? -1 : 1;
+    if (quotient < std::numeric_limits<qint32>::min() || quotient > std::numeric_limits<qint32>::max())
+        return -1;
+    return qint32(quotient);
+}
 
 // The character height at 96 dpi for a size in points.
 // (-size * 4 / 3, computed so that no size overflows on negation)
