@@ -42,6 +42,16 @@ constexpr char16_t kUpperHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
+// Every byte's character: ASCII as it stands, the upper half from the table.
+constexpr std::array<char16_t, 256> kDecoding = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 0x80; ++b)
+        table[b] = char16_t(b);
+    for (int b = 0x80; b < 0x100; ++b)
+        table[b] = kUpperHalf[b - 0x80];
+    return table;
+}();
+
 struct EncodeTable {
     // Character -> byte + 1; 0 for none.
     std::array<quint16, kTableEnd> toByte{};
@@ -91,9 +101,15 @@ QString DecodeCp1250(QByteArrayView bytes)
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(block, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(block, zero));
-        for (unsigned high = unsigned(_mm_movemask_epi8(block)); high != 0; high &= high - 1) {
+        const unsigned high = unsigned(_mm_movemask_epi8(block));
+        if (high == 0)
+            continue;
+        if ((high & (high - 1)) == 0) { // one such byte, as in most words
             const qsizetype k = i + std::countr_zero(high);
             out[k] = kUpperHalf[in[k] - 0x80];
+        } else { // several: every byte looked up, without a branch for each
+            for (qsizetype k = i; k < i + 16; ++k)
+                out[k] = kDecoding[in[k]];
         }
     }
 #endif

@@ -224,8 +224,8 @@ TEST(Codec, unencodableCharacters_refusedNotReplaced)
 
 // The codec's tables give what the toolkit's own codec gives, for every
 // byte and for every character of the BMP, alone and inside longer text
-// (each byte in every place of a block of sixteen, and in the rest after
-// the last block).
+// (each byte in every place of a block of sixteen, alone or not, and in the
+// rest after the last block).
 TEST(Codec, agreesWithToolkitCodecForEveryByteAndCharacter)
 {
     QByteArray bytes;
@@ -236,6 +236,14 @@ TEST(Codec, agreesWithToolkitCodecForEveryByteAndCharacter)
         QStringDecoder decoder("windows-1250");
         EXPECT_EQ(DecodeCp1250(text), decoder.decode(text)) << shift;
     }
+    // A high byte alone among ASCII, and two side by side, in every place.
+    for (int b = 0x80; b < 0x100; ++b)
+        for (int at = 0; at < 34; ++at)
+            for (const QByteArray &high : {QByteArray(1, char(b)), QByteArray(2, char(b))}) {
+                const QByteArray text = QByteArray(at, 'x') + high + QByteArray(34 - at, 'y');
+                QStringDecoder decoder("windows-1250");
+                EXPECT_EQ(DecodeCp1250(text), decoder.decode(text)) << b << " at " << at;
+            }
     for (int c = 0; c < 0x10000; ++c) {
         if (QChar::isSurrogate(char32_t(c)))
             continue;
