@@ -175,6 +175,45 @@ TEST(ReadStyles, keyLines_trimmedCaseInsensitiveLaterWins)
     }
 }
 
+// Every key word of every kind is read in either case, and no word one
+// letter away from it is: another letter in any place (Q is in no key
+// word), or one more at the end. Such a line leaves the style as it was.
+TEST(ReadStyles, everyKeyWord_anyCaseNoLetterOff)
+{
+    struct Case {
+        const char *header;
+        const char *word;
+        const char *value; // not the field's default
+    } cases[] = {
+        {"[C0]", "SNAME", "q"},       {"[C0]", "COLOR", "$5"},      {"[F0]", "SNAME", "q"},
+        {"[F0]", "NAME", "Arial"},    {"[F0]", "CHARSET", "5"},     {"[F0]", "SIZE", "20"},
+        {"[F0]", "STYLE", "[BOLD]"},  {"[F0]", "COLOR", "$5"},      {"[F0]", "REFCOLOR", "$5"},
+        {"[F0]", "REFSTYLE", "[BOLD]"}, {"[F0]", "BKCOLOR", "$5"},  {"[F0]", "SHDWCOLOR", "$5"},
+        {"[F0]", "SHDWOFFSX", "5"},   {"[F0]", "SHDWOFFSY", "5"},   {"[P0]", "SNAME", "q"},
+        {"[P0]", "FONT", "5"},        {"[P0]", "ALIGN", "RIGHT"},   {"[P0]", "LINEGAP", "5"},
+        {"[P0]", "CHARGAP", "2"},     {"[P0]", "SPBEFORE", "5"},    {"[P0]", "SPAFTER", "5"},
+        {"[P0]", "MARGLEFT", "5"},    {"[P0]", "MARGRIGHT", "5"},   {"[P0]", "FIRSTLEFT", "5"},
+        {"[P0]", "TABL", "5"},
+    };
+    for (const Case &c : cases) {
+        const QString header = QString::fromLatin1(c.header) + "\n";
+        const QString word = QString::fromLatin1(c.word);
+        const auto withLine = [&](const QString &key) {
+            return written(read(header + key + "=" + QString::fromLatin1(c.value) + "\n"));
+        };
+        const QStringList without = written(read(header));
+        const QStringList with = withLine(word);
+        EXPECT_NE(with, without) << c.header << " " << c.word;
+        EXPECT_EQ(withLine(word.toLower()), with) << c.header << " " << c.word;
+        EXPECT_EQ(withLine(word + u'Q'), without) << c.header << " " << c.word << "Q";
+        for (qsizetype at = 0; at < word.size(); ++at) {
+            QString off = word;
+            off[at] = u'Q';
+            EXPECT_EQ(withLine(off), without) << c.header << " " << qPrintable(off);
+        }
+    }
+}
+
 TEST(ReadStyles, value_cutTo255BeforeStripping)
 {
     const QString longName = QString(300, u'n');
