@@ -30,7 +30,23 @@ private:
 TmOwnerDrawCombo::TmOwnerDrawCombo(QWidget *parent)
     : QComboBox(parent)
 {
-    setItemDelegate(new TOwnerDrawDelegate(this));
+}
+
+QAbstractItemDelegate *TmOwnerDrawCombo::ListDelegate()
+{
+    if (!FListDelegate) {
+        FListDelegate = new TOwnerDrawDelegate(this);
+        setItemDelegate(FListDelegate);
+    }
+    return FListDelegate;
+}
+
+void TmOwnerDrawCombo::showPopup()
+{
+    // The entries' heights and pictures come from the delegate, so it is in
+    // place before the list measures and draws them.
+    ListDelegate();
+    QComboBox::showPopup();
 }
 
 void TmOwnerDrawCombo::SetItemHeight(int height)

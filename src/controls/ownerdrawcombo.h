@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QStyle>
 
+class QAbstractItemDelegate;
+
 namespace sorvak {
 
 class TmOwnerDrawCombo : public QComboBox
@@ -14,6 +16,12 @@ public:
 
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int height);
+
+    // The open list's delegate, which hands its entries to OnDrawItem. It
+    // goes into the list when the list is first needed: setting it builds
+    // the popup list's window and view, which a closed box never shows.
+    QAbstractItemDelegate *ListDelegate();
+    void showPopup() override;
 
     // Draws entry Index into Rect. State holds State_Enabled while the list is
     // enabled and State_Selected for the highlighted entry of the open list and
@@ -26,6 +34,7 @@ protected:
 
 private:
     int FItemHeight = 16;
+    QAbstractItemDelegate *FListDelegate = nullptr;
 };
 
 } // namespace sorvak

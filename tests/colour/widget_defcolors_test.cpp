@@ -337,7 +337,7 @@ TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
     EXPECT_EQ(QColor(img.pixel(7, 7)), SystemQColor(15));
     EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.coDefColors->palette().color(QPalette::Highlight));
 
-    const QSize hint = dlg.coDefColors->itemDelegate()->sizeHint(QStyleOptionViewItem(), dlg.coDefColors->model()->index(3, 0));
+    const QSize hint = dlg.coDefColors->ListDelegate()->sizeHint(QStyleOptionViewItem(), dlg.coDefColors->model()->index(3, 0));
     EXPECT_EQ(hint.height(), 16);
 }
 
