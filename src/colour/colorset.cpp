@@ -296,39 +296,19 @@ void TFormColorSet::BuildControls()
     ieRHVal = FEdits[0]; ieGLVal = FEdits[1]; ieBSVal = FEdits[2];
     tbRHVal = FTrackBars[0]; tbGLVal = FTrackBars[1]; tbBSVal = FTrackBars[2];
 
-    // Page 1: base colours and defined colours.
-    Label2 = new QLabel(pageDefColors);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(8, 5);
-    for (int i = 0; i < 16; ++i) {
-        auto *shape = new TmShape(pageDefColors);
-        shape->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
-        shape->setGeometry(8 + 19 * (i % 8), i < 8 ? 20 : 34, 17, 12);
-        shape->SetBrushColor(QColorFromRGB(kBaseColors[i]).rgb());
-        connect(shape, &TmShape::MouseDown, this, [this, shape] { BaseColorClick(shape); });
-        // The sixteen are one stop of the Tab key, the last one focused;
-        // the arrow keys move among them (BaseColorKey).
-        shape->setFocusPolicy(i == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-        shape->setAccessibleName(HexHint(kBaseColors[i]));
-        shape->installEventFilter(this);
-        FBaseColors[size_t(i)] = shape;
-    }
-    Label1 = new QLabel(pageDefColors);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(8, 50);
-    coDefColors = new TmDefColorsCombo(pageDefColors);
-    coDefColors->setObjectName(QStringLiteral("coDefColors"));
-    coDefColors->setGeometry(8, 65, 150, 22);
-    connect(coDefColors, &QComboBox::activated, this, [this] { coDefColorsClick(); });
-    Label2->setBuddy(FBaseColors[0]);
-    Label1->setBuddy(coDefColors);
+    // Page 1, base colours and defined colours, is built when first needed
+    // (BuildDefColorsPage); its entries are there from the start, so that a
+    // colour can be matched against them.
+    FDefColorsHost = pageDefColors;
+    pageDefColors->installEventFilter(this);
+    FDefModel = new TDefColorModel(this);
 
     // The keyboard goes through the page shown above the tabs, then the tabs,
     // then the sample strip. The colour field and the pipette need the mouse
     // and stay out: the value rows choose the same colours.
-    QList<QWidget *> order{ieRHVal, ieGLVal, ieBSVal};
-    order.append(QList<QWidget *>(FBaseColors.begin(), FBaseColors.end()));
-    order << coDefColors << TabColorSystem << ImgSample;
+    // The defined-colours page's controls go in after the value rows when
+    // they are built.
+    const QList<QWidget *> order{ieRHVal, ieGLVal, ieBSVal, TabColorSystem, ImgSample};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -344,10 +324,6 @@ void TFormColorSet::FormCreate()
     TabColorSystem->addTab(QStringLiteral(" HLS "));
     TabColorSystem->addTab(LangText(Txt::DefinedColorsTab));
     connect(TabColorSystem, &QTabBar::currentChanged, this, [this](int i) { TabColorSystemChange(i); });
-    Label2->setText(LangText(Txt::BaseColors));
-    Label2->adjustSize();
-    Label1->setText(LangText(Txt::ColorStyles));
-    Label1->adjustSize();
     NoteBook->setCurrentIndex(0);
     FEditAllowed = true;
     FCustomColor = true;
@@ -368,16 +344,107 @@ void TFormColorSet::FormCreate()
     PanelColorSetResize();
 }
 
+const TFormColorSet::TDefColorsPage &TFormColorSet::DefColorsPage()
+{
+    if (!DefColorsPageBuilt())
+        BuildDefColorsPage();
+    return FDefPage;
+}
+
+void TFormColorSet::BuildDefColorsPage()
+{
+    QWidget *page = FDefColorsHost;
+    auto *label2 = new QLabel(page);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->move(8, 5);
+    for (int i = 0; i < 16; ++i) {
+        auto *shape = new TmShape(page);
+        shape->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        shape->setGeometry(8 + 19 * (i % 8), i < 8 ? 20 : 34, 17, 12);
+        shape->SetBrushColor(QColorFromRGB(kBaseColors[i]).rgb());
+        connect(shape, &TmShape::MouseDown, this, [this, shape] { BaseColorClick(shape); });
+        // The sixteen are one stop of the Tab key, the last one focused;
+        // the arrow keys move among them (BaseColorKey).
+        shape->setFocusPolicy(i == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        shape->setAccessibleName(HexHint(kBaseColors[i]));
+        shape->setEnabled(FBaseColorsEnabled);
+        shape->installEventFilter(this);
+        FDefPage.BaseColors[size_t(i)] = shape;
+    }
+    auto *label1 = new QLabel(page);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->move(8, 50);
+    auto *combo = new TmDefColorsCombo(FDefModel, page);
+    combo->setObjectName(QStringLiteral("coDefColors"));
+    combo->setGeometry(8, 65, PanelColorSet->width() - 155, 22);
+    combo->setCurrentIndex(FDefIndex);
+    combo->setEnabled(FDefEnabled);
+    connect(combo, &QComboBox::activated, this, [this] { coDefColorsClick(); });
+    label2->setBuddy(FDefPage.BaseColors[0]);
+    label1->setBuddy(combo);
+    label2->setText(LangText(Txt::BaseColors));
+    label2->adjustSize();
+    label1->setText(LangText(Txt::ColorStyles));
+    label1->adjustSize();
+    FDefPage.Label2 = label2;
+    FDefPage.Label1 = label1;
+    FDefPage.coDefColors = combo;
+
+    // Into the Tab order after the value rows, before the tabs.
+    QWidget *previous = ieBSVal;
+    for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    NameControls(page);
+    // Built while the page shows: children made on a shown widget wait for
+    // their own show.
+    if (page->isVisible())
+        for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->show();
+}
+
+int TFormColorSet::DefinedIndex() const
+{
+    return DefColorsPageBuilt() ? FDefPage.coDefColors->currentIndex() : FDefIndex;
+}
+
+void TFormColorSet::SelectDefinedEntry(int index)
+{
+    if (DefColorsPageBuilt())
+        FDefPage.coDefColors->setCurrentIndex(index);
+    else
+        // As the box takes it: a row it does not have selects none.
+        FDefIndex = index >= 0 && index < FDefModel->rowCount() ? index : -1;
+}
+
+void TFormColorSet::SetDefinedColorsEnabled(bool enabled)
+{
+    if (DefColorsPageBuilt())
+        FDefPage.coDefColors->setEnabled(enabled);
+    else
+        FDefEnabled = enabled;
+}
+
 void TFormColorSet::SetColorList(const TColorList *colors)
 {
     FColorList = colors;
-    coDefColors->SetColorList(colors);
+    FDefModel->SetColorList(colors);
+    if (DefColorsPageBuilt())
+        FDefPage.coDefColors->update();
 }
 
 void TFormColorSet::FillDefinedColors()
 {
     UpdatePipette();
-    coDefColors->Refill();
+    if (DefColorsPageBuilt()) {
+        FDefPage.coDefColors->Refill();
+    } else {
+        FDefModel->Refill();
+        FDefIndex = -1;
+    }
 }
 
 QString TFormColorSet::SampleHint() const
@@ -504,16 +571,16 @@ QString TFormColorSet::MatchDefinedColor(ColorValue v)
         // holds it; any other entry there (a header, a system colour, the
         // section missing) is not the style's, and nothing is selected.
         const int pos = k + 2;
-        const bool styleEntry = pos < coDefColors->count() && coDefColors->EntryKind(pos) == DefColorKind::Style;
-        coDefColors->setCurrentIndex(styleEntry ? pos : -1);
+        const bool styleEntry = pos < FDefModel->rowCount() && FDefModel->EntryKind(pos) == DefColorKind::Style;
+        SelectDefinedEntry(styleEntry ? pos : -1);
         TabColorSystem->setCurrentIndex(2);
         return StyleHint(k, v);
     }
-    coDefColors->setCurrentIndex(0);
+    SelectDefinedEntry(0);
     if (v >= 0)
         return HexHint(v);
     if (const int i = DefinedEntryOf(v); i >= 0) {
-        coDefColors->setCurrentIndex(i);
+        SelectDefinedEntry(i);
         TabColorSystem->setCurrentIndex(2);
         return HexHint(v);
     }
@@ -522,9 +589,9 @@ QString TFormColorSet::MatchDefinedColor(ColorValue v)
 
 int TFormColorSet::DefinedEntryOf(ColorValue v) const
 {
-    for (int i = 1; i < coDefColors->count(); ++i) {
-        const DefColorKind kind = coDefColors->EntryKind(i);
-        if ((kind == DefColorKind::Style || kind == DefColorKind::System) && coDefColors->EntryValue(i) == v)
+    for (int i = 1; i < FDefModel->rowCount(); ++i) {
+        const DefColorKind kind = FDefModel->EntryKind(i);
+        if ((kind == DefColorKind::Style || kind == DefColorKind::System) && FDefModel->EntryValue(i) == v)
             return i;
     }
     return -1;
@@ -555,15 +622,17 @@ void TFormColorSet::SetEditable(bool allowed)
         FShadows[i]->setVisible(e);
         SetLabelColor(FLabels[i], e ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
     }
-    for (TmShape *shape : FBaseColors)
-        shape->setEnabled(e);
+    FBaseColorsEnabled = e;
+    if (DefColorsPageBuilt())
+        for (TmShape *shape : FDefPage.BaseColors)
+            shape->setEnabled(e);
     UpdatePipette();
     // A code typed or pasted sets the colour whether a defined colour is
     // chosen or not, so both go with the editing alone.
     for (QAction *entry : {pmColorCode, MenuItem5, pmPasteColor})
         if (entry)
             entry->setEnabled(allowed);
-    coDefColors->setEnabled(true);
+    SetDefinedColorsEnabled(true);
 }
 
 void TFormColorSet::TabColorSystemChange(int NewTab)
@@ -596,6 +665,7 @@ void TFormColorSet::TabColorSystemChange(int NewTab)
             FTrackBars[i]->setTickInterval(rgb ? 26 : 24);
         }
     } else if (NewTab == 2) {
+        DefColorsPage();
         NoteBook->setCurrentIndex(1);
         mColor->setEnabled(false);
     }
@@ -615,13 +685,17 @@ void TFormColorSet::PanelColorSetResize()
     TabColorSystem->resize(Panel2->width(), TabColorSystem->height());
     for (QSlider *track : FTrackBars)
         track->resize(W - 210, track->height());
-    coDefColors->resize(W - 155, coDefColors->height());
+    if (DefColorsPageBuilt())
+        FDefPage.coDefColors->resize(W - 155, FDefPage.coDefColors->height());
 }
 
 bool TFormColorSet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == PanelColorSet && event->type() == QEvent::Resize)
         PanelColorSetResize();
+    // Shown another way than through its tab.
+    if (watched == FDefColorsHost && event->type() == QEvent::Show && !DefColorsPageBuilt())
+        BuildDefColorsPage();
     if (watched == ImgSample && event->type() == QEvent::KeyPress)
         return ImgSampleKey(static_cast<QKeyEvent *>(event));
     if (watched == ImgPicker && event->type() == QEvent::KeyPress)
@@ -646,16 +720,16 @@ bool TFormColorSet::eventFilter(QObject *watched, QEvent *event)
 
 void TFormColorSet::BaseColorFocus(TmShape *Sender)
 {
-    for (TmShape *shape : FBaseColors)
+    for (TmShape *shape : FDefPage.BaseColors)
         shape->setFocusPolicy(shape == Sender ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool TFormColorSet::BaseColorKey(TmShape *Sender, QKeyEvent *Key)
 {
-    const auto at = std::find(FBaseColors.begin(), FBaseColors.end(), Sender);
-    if (at == FBaseColors.end() || !Sender->isEnabled() || Key->modifiers() & ~Qt::KeypadModifier)
+    const auto at = std::find(FDefPage.BaseColors.begin(), FDefPage.BaseColors.end(), Sender);
+    if (at == FDefPage.BaseColors.end() || !Sender->isEnabled() || Key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    const int index = int(at - FBaseColors.begin());
+    const int index = int(at - FDefPage.BaseColors.begin());
     int row = index / 8;
     int column = index % 8;
     switch (Key->key()) {
@@ -680,7 +754,7 @@ bool TFormColorSet::BaseColorKey(TmShape *Sender, QKeyEvent *Key)
         return false;
     }
     // A move by keyboard, as Tab is, so the style shows the focus frame.
-    FBaseColors[size_t(row * 8 + column)]->setFocus(Qt::TabFocusReason);
+    FDefPage.BaseColors[size_t(row * 8 + column)]->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -707,15 +781,16 @@ void TFormColorSet::mColorMouseMove(Qt::MouseButtons Shift, int X, int Y)
 
 void TFormColorSet::coDefColorsClick()
 {
-    const int i = coDefColors->currentIndex();
+    const int i = DefinedIndex();
     if (i > 0) {
         int n = i;
         // A header chooses the first entry of its section.
-        if (coDefColors->EntryKind(n) == DefColorKind::Header || coDefColors->EntryKind(n) == DefColorKind::Own)
+        if (FDefModel->EntryKind(n) == DefColorKind::Header || FDefModel->EntryKind(n) == DefColorKind::Own)
             ++n;
         const std::optional<ColorValue> value =
-            n < coDefColors->count() ? ChosenEntryValue(coDefColors->itemText(n), coDefColors->EntryKind(n))
-                                     : std::nullopt;
+            n < FDefModel->rowCount()
+                ? ChosenEntryValue(FDefModel->index(n).data().toString(), FDefModel->EntryKind(n))
+                : std::nullopt;
         SetColorValue(value.value_or(0));
         FCustomColor = false;
     } else {

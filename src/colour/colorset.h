@@ -108,8 +108,23 @@ public:
     bool Notify() const { return FNotify; }
     // The colour code shown as the sample strip's hint ("$80FF = 33023").
     QString SampleHint() const;
-    // Shape1..Shape16, the base colours.
-    const std::array<TmShape *, 16> &BaseColors() const { return FBaseColors; }
+    // The defined-colours page's controls: the labels Label2 "Alapszínek"
+    // and Label1 "Szín stílusok", Shape1..Shape16 (the base colours) and the
+    // list coDefColors. The page is hidden until its tab is chosen, so it is
+    // built then, or here when something asks for it first; it shows what
+    // it would have shown had it been built with the panel.
+    struct TDefColorsPage {
+        QLabel *Label2 = nullptr, *Label1 = nullptr;
+        std::array<TmShape *, 16> BaseColors{};
+        TmDefColorsCombo *coDefColors = nullptr;
+    };
+    const TDefColorsPage &DefColorsPage();
+    bool DefColorsPageBuilt() const { return FDefPage.coDefColors != nullptr; }
+    // The defined colour chosen (-1 none) and whether the list takes the
+    // user's choices, kept while the page is not built.
+    int DefinedIndex() const;
+    void SelectDefinedEntry(int index);
+    void SetDefinedColorsEnabled(bool enabled);
 
     // The three ways the colour reaches the controls, one per source: the
     // colour value itself (shown in the value rows in the tab's system, the
@@ -194,8 +209,8 @@ public:
     ColorValue StoredColor() const { return FStoredColor; }
 
     // Controls, named as their object names. The embedding window moves
-    // PanelColorSet into its own containers and works on TabColorSystem,
-    // ImgSample and coDefColors directly.
+    // PanelColorSet into its own containers and works on TabColorSystem and
+    // ImgSample directly.
     // Event filters already run while the controls are built, so every
     // pointer starts as null.
     QWidget *PanelColorSet = nullptr;
@@ -210,8 +225,6 @@ public:
     TmShape *shRHVal = nullptr, *ShGLVal = nullptr, *ShBSVal = nullptr;
     TIntEdit *ieRHVal = nullptr, *ieGLVal = nullptr, *ieBSVal = nullptr;
     QSlider *tbRHVal = nullptr, *tbGLVal = nullptr, *tbBSVal = nullptr;
-    QLabel *Label2 = nullptr, *Label1 = nullptr;
-    TmDefColorsCombo *coDefColors = nullptr;
     // Private-store mode: pmCopyColor "Színkód tárolása", pmPasteColor
     // "Színkód visszaállítása".
     QMenu *PopupColor1 = nullptr;
@@ -247,6 +260,7 @@ private:
     // PanelColorSet into host at its left, top at top, shown.
     void PlacePanel(QWidget *host, int top);
     void BuildControls();
+    void BuildDefColorsPage();
     // The focused base colour becomes the one the Tab key stops at.
     void BaseColorFocus(TmShape *Sender);
     void BuildSampleMenus();
@@ -289,7 +303,14 @@ private:
     bool FEditAllowed = true;
     bool FCustomColor = true;
     bool FNotify = false;
-    std::array<TmShape *, 16> FBaseColors{};
+    // The defined-colours page, its controls once built, and the entries
+    // the colour matching reads whether the list is built or not.
+    QWidget *FDefColorsHost = nullptr;
+    TDefColorsPage FDefPage;
+    TDefColorModel *FDefModel = nullptr;
+    int FDefIndex = -1;
+    bool FDefEnabled = true;
+    bool FBaseColorsEnabled = true;
     std::array<TIntEdit *, 3> FEdits{};
     std::array<QSlider *, 3> FTrackBars{};
     std::array<QLabel *, 3> FLabels{};

@@ -8,8 +8,13 @@
 namespace sorvak {
 
 TmDefColorsCombo::TmDefColorsCombo(QWidget *parent)
+    : TmDefColorsCombo(nullptr, parent)
+{
+}
+
+TmDefColorsCombo::TmDefColorsCombo(TDefColorModel *model, QWidget *parent)
     : TmOwnerDrawCombo(parent)
-    , FModel(new TDefColorModel(this))
+    , FModel(model ? model : new TDefColorModel(this))
 {
     setModel(FModel);
     SetItemHeight(kDefColorItemHeight);

@@ -16,6 +16,9 @@ class TmDefColorsCombo : public TmOwnerDrawCombo
     Q_OBJECT
 public:
     explicit TmDefColorsCombo(QWidget *parent = nullptr);
+    // A box over a model that its owner keeps (and refills); it must outlive
+    // the box.
+    TmDefColorsCombo(TDefColorModel *model, QWidget *parent);
 
     // The list the entries come from; takes effect at the next Refill.
     void SetColorList(const TColorList *colors);

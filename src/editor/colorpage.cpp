@@ -59,8 +59,8 @@ void TColorPage::Enter()
     TFormColorSet *colorSet = ColorSet();
     colorSet->TabColorSystem->setCurrentIndex(0);
     colorSet->ImgSample->setVisible(true);
-    colorSet->coDefColors->setEnabled(false);
-    colorSet->coDefColors->setCurrentIndex(-1);
+    colorSet->SetDefinedColorsEnabled(false);
+    colorSet->SelectDefinedEntry(-1);
     csIDChange();
     AdjustLayout();
 }

@@ -120,7 +120,7 @@ TEST_F(ColorClip, textCopies_codesOfEachKindAndPasteBack)
     dlg.CopyColor(TCopyKind::Hex);
     dlg.SetColorValue(0);
     dlg.PasteColor();
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 4);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 4);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("C2 = -3"));
 }
 

@@ -53,13 +53,13 @@ TEST_F(ColorKeys, tab_goesThroughShownPageThenTabsThenSample)
 {
     EXPECT_EQ(TabWalk(dlg.ieRHVal), (QStringList{"ieRHVal", "ieGLVal", "ieBSVal", "TabColorSystem", "ImgSample"}));
     ClickTab(2);
-    EXPECT_EQ(TabWalk(dlg.BaseColors()[0]), (QStringList{"Shape1", "coDefColors", "TabColorSystem", "ImgSample"}));
+    EXPECT_EQ(TabWalk(dlg.DefColorsPage().BaseColors[0]), (QStringList{"Shape1", "coDefColors", "TabColorSystem", "ImgSample"}));
 }
 
 TEST_F(ColorKeys, baseColours_arrowsMoveAndSpaceOrEnterChooses)
 {
     ClickTab(2);
-    dlg.BaseColors()[0]->setFocus();
+    dlg.DefColorsPage().BaseColors[0]->setFocus();
     const struct {
         Qt::Key key;
         const char *focus;
@@ -82,10 +82,10 @@ TEST_F(ColorKeys, baseColours_arrowsMoveAndSpaceOrEnterChooses)
         EXPECT_EQ(dlg.GetColorValue(), s.colour) << s.focus;
     }
     // Only the base colour last focused is a Tab stop; the others take a click.
-    for (TmShape *shape : dlg.BaseColors())
-        EXPECT_EQ(bool(shape->focusPolicy() & Qt::TabFocus), shape == dlg.BaseColors()[2]) << shape->objectName().toStdString();
-    EXPECT_EQ(TabWalk(dlg.coDefColors).first(), QStringLiteral("coDefColors"));
-    QTest::keyClick(dlg.coDefColors, Qt::Key_Backtab);
+    for (TmShape *shape : dlg.DefColorsPage().BaseColors)
+        EXPECT_EQ(bool(shape->focusPolicy() & Qt::TabFocus), shape == dlg.DefColorsPage().BaseColors[2]) << shape->objectName().toStdString();
+    EXPECT_EQ(TabWalk(dlg.DefColorsPage().coDefColors).first(), QStringLiteral("coDefColors"));
+    QTest::keyClick(dlg.DefColorsPage().coDefColors, Qt::Key_Backtab);
     EXPECT_EQ(FocusName(), QStringLiteral("Shape3"));
 }
 
@@ -93,9 +93,9 @@ TEST_F(ColorKeys, baseColours_disabledTakeNoKeys)
 {
     ClickTab(2);
     dlg.SetEditable(false);
-    dlg.BaseColors()[0]->setFocus();
+    dlg.DefColorsPage().BaseColors[0]->setFocus();
     EXPECT_NE(FocusName(), QStringLiteral("Shape1"));
-    QTest::keyClick(dlg.BaseColors()[1], Qt::Key_Space);
+    QTest::keyClick(dlg.DefColorsPage().BaseColors[1], Qt::Key_Space);
     EXPECT_EQ(dlg.GetColorValue(), 0);
     EXPECT_TRUE(changes.empty());
 }
@@ -140,7 +140,7 @@ TEST_F(ColorKeys, names_fromLabelsHintsAndColours)
         {dlg.ieBSVal, QStringLiteral("B:")},
         {dlg.tbGLVal, QStringLiteral("zöld színösszetevő")},
         {dlg.ImgPicker, QStringLiteral("színminta pipetta")},
-        {dlg.BaseColors()[1], QStringLiteral("$8000 = 32768")},
+        {dlg.DefColorsPage().BaseColors[1], QStringLiteral("$8000 = 32768")},
         {dlg.ImgSample, QStringLiteral("$0 = 0")},
     };
     for (const Case &c : rgb)
@@ -175,8 +175,8 @@ TEST_F(ColorKeys, accessKeys_focusTheRowsEdits)
         EXPECT_EQ(FocusName(), QLatin1String(c.focus)) << c.tab << char(c.key);
     }
     // The base colours' and the list's labels lead to them as well.
-    EXPECT_EQ(dlg.Label2->buddy(), dlg.BaseColors()[0]);
-    EXPECT_EQ(dlg.Label1->buddy(), dlg.coDefColors);
+    EXPECT_EQ(dlg.DefColorsPage().Label2->buddy(), dlg.DefColorsPage().BaseColors[0]);
+    EXPECT_EQ(dlg.DefColorsPage().Label1->buddy(), dlg.DefColorsPage().coDefColors);
 }
 
 // The strip and a base colour show where the keyboard is when it comes there
@@ -190,11 +190,11 @@ TEST_F(ColorKeys, focusedStripAndBaseColour_showAFocusFrame)
     EXPECT_NE(dlg.ImgSample->grab().toImage(), plainStrip);
 
     ClickTab(2);
-    const QImage plainShape = dlg.BaseColors()[3]->grab().toImage();
-    dlg.BaseColors()[2]->setFocus();
-    QTest::keyClick(dlg.BaseColors()[2], Qt::Key_Right);
-    ASSERT_TRUE(dlg.BaseColors()[3]->hasFocus());
-    EXPECT_NE(dlg.BaseColors()[3]->grab().toImage(), plainShape);
+    const QImage plainShape = dlg.DefColorsPage().BaseColors[3]->grab().toImage();
+    dlg.DefColorsPage().BaseColors[2]->setFocus();
+    QTest::keyClick(dlg.DefColorsPage().BaseColors[2], Qt::Key_Right);
+    ASSERT_TRUE(dlg.DefColorsPage().BaseColors[3]->hasFocus());
+    EXPECT_NE(dlg.DefColorsPage().BaseColors[3]->grab().toImage(), plainShape);
 }
 
 } // namespace sorvak

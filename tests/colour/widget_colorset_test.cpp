@@ -42,10 +42,10 @@ TEST_F(ColorSet, create_blackRgbTabHintsAndFlags)
     EXPECT_EQ(dlg.TabColorSystem->tabText(1), QStringLiteral(" HLS "));
     EXPECT_EQ(dlg.TabColorSystem->tabText(2), QStringLiteral("Definiált színek"));
     EXPECT_EQ(dlg.TabColorSystem->shape(), QTabBar::RoundedSouth);
-    EXPECT_EQ(dlg.Label2->text(), QStringLiteral("Alapszínek:"));
-    EXPECT_EQ(dlg.Label1->text(), QStringLiteral("Szín stílusok:"));
-    EXPECT_EQ(dlg.coDefColors->count(), 27);
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
+    EXPECT_EQ(dlg.DefColorsPage().Label2->text(), QStringLiteral("Alapszínek:"));
+    EXPECT_EQ(dlg.DefColorsPage().Label1->text(), QStringLiteral("Szín stílusok:"));
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->count(), 27);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 0);
     EXPECT_EQ(dlg.ImgPicker->Hint(), QStringLiteral("színminta pipetta"));
     EXPECT_EQ(dlg.ImgPicker->size(), QSize(18, 17));
     EXPECT_TRUE(dlg.ImgPicker->isEnabled());
@@ -56,6 +56,8 @@ TEST_F(ColorSet, create_blackRgbTabHintsAndFlags)
 TEST(ColorSetLayout, controls_atDesignPositions)
 {
     TFormColorSet dlg;
+    // The defined-colours page is built when first needed.
+    dlg.DefColorsPage();
     struct Place {
         const char *name;
         QRect rect;
@@ -89,8 +91,8 @@ TEST(ColorSetLayout, controls_atDesignPositions)
     const ColorValue base[16] = {0x000000, 0x008000, 0x800000, 0x808000, 0x808080, 0x00FF00, 0xFF0000, 0xFFFF00,
                                  0x000080, 0x008080, 0x800080, 0xC0C0C0, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(dlg.BaseColors()[size_t(i)]->objectName(), QStringLiteral("Shape%1").arg(i + 1));
-        EXPECT_EQ(dlg.BaseColors()[size_t(i)]->BrushColor(), QColorFromRGB(base[i]).rgb()) << "Shape" << i + 1;
+        EXPECT_EQ(dlg.DefColorsPage().BaseColors[size_t(i)]->objectName(), QStringLiteral("Shape%1").arg(i + 1));
+        EXPECT_EQ(dlg.DefColorsPage().BaseColors[size_t(i)]->BrushColor(), QColorFromRGB(base[i]).rgb()) << "Shape" << i + 1;
     }
 }
 
@@ -102,7 +104,7 @@ TEST_F(ColorSet, setColorValue_rgbTabShowsChannelsHintAndNotifiesOnce)
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$80FF = 33023"));
     EXPECT_EQ(SamplePixel(), qRgb(255, 128, 0));
     EXPECT_EQ(dlg.ImgSample->Picture().pixel(0, 0), qRgb(0, 0, 0));   // the black outline
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 0);
     EXPECT_EQ(changes, (std::vector<ColorValue>{0x0080FF}));
 }
 
@@ -228,8 +230,8 @@ TEST_F(ColorSet, referenceValue_selectsStyleEntryOnDefinedTab)
     EXPECT_EQ(dlg.GetColorValue(), -1);
     EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
     EXPECT_EQ(dlg.NoteBook->currentIndex(), 1);
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 2);
-    EXPECT_EQ(dlg.coDefColors->currentText(), QStringLiteral("$80FF#C0: Title"));
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 2);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentText(), QStringLiteral("$80FF#C0: Title"));
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("C0 = -1"));
     EXPECT_EQ(EditValues(), (std::vector<int>{255, 128, 0}));   // page 0, not shown
     EXPECT_EQ(SamplePixel(), qRgb(255, 128, 0));
@@ -242,7 +244,7 @@ TEST_F(ColorSet, referenceBeyondList_selectsNothingKeepsHint)
     AddStyle(0, QStringLiteral("Title"), RGB(255, 128, 0));
     UseColorList();
     dlg.SetColorValue(-100);
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), -1);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), -1);
     EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("C99 = -100"));
     EXPECT_EQ(dlg.GetColorValue(), -100);
@@ -251,14 +253,14 @@ TEST_F(ColorSet, referenceBeyondList_selectsNothingKeepsHint)
 TEST_F(ColorSet, systemColor_inListSelectsEntryNotInListKeepsTab)
 {
     dlg.SetColorValue(ColorValue(0x8000000F));
-    EXPECT_EQ(dlg.coDefColors->currentText(), QStringLiteral("$8000000F#Gomb felület"));
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentText(), QStringLiteral("$8000000F#Gomb felület"));
     EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$8000000F = -2147483633"));
     EXPECT_EQ(SamplePixel(), QColorFromRGB(SystemColorRGB(15)).rgb());
 
     ClickTab(0);
     dlg.SetColorValue(ColorValue(0x80000019));
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 0);
     EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 0);
     EXPECT_EQ(dlg.SampleHint(), QString());
     EXPECT_EQ(changes.back(), ColorValue(0x80000019));
@@ -292,7 +294,7 @@ TEST_F(ColorSet, mColorLeftDrag_notifiesOnEveryMove)
     const THLS hls = RGBToHLS(at(60, 40));
     EXPECT_EQ(EditValues(), (std::vector<int>{hls.H, hls.L, hls.S}));
     EXPECT_EQ(dlg.mColor->MarkX(), 60);
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 0);
 
     // Moves without a button do nothing.
     QTest::mouseMove(dlg.mColor, QPoint(90, 50));
@@ -302,9 +304,9 @@ TEST_F(ColorSet, mColorLeftDrag_notifiesOnEveryMove)
 TEST_F(ColorSet, baseColor_anyButtonSetsShapeColor)
 {
     ClickTab(2);
-    QTest::mouseClick(dlg.BaseColors()[12], Qt::RightButton, {}, QPoint(5, 5));   // red
+    QTest::mouseClick(dlg.DefColorsPage().BaseColors[12], Qt::RightButton, {}, QPoint(5, 5));   // red
     EXPECT_EQ(dlg.GetColorValue(), RGB(255, 0, 0));
-    QTest::mouseClick(dlg.BaseColors()[1], Qt::LeftButton, {}, QPoint(5, 5));   // green
+    QTest::mouseClick(dlg.DefColorsPage().BaseColors[1], Qt::LeftButton, {}, QPoint(5, 5));   // green
     EXPECT_EQ(dlg.GetColorValue(), RGB(0, 128, 0));
     EXPECT_EQ(changes, (std::vector<ColorValue>{RGB(255, 0, 0), RGB(0, 128, 0)}));
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$8000 = 32768"));
@@ -318,13 +320,13 @@ TEST_F(ColorSet, setEditable_falseDisablesValueControlsKeepsList)
     for (QWidget *w : std::initializer_list<QWidget *>{dlg.mColor, dlg.ieRHVal, dlg.ieGLVal, dlg.ieBSVal, dlg.tbRHVal,
                                                        dlg.tbGLVal, dlg.tbBSVal, dlg.ImgPicker})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    for (TmShape *s : dlg.BaseColors())
+    for (TmShape *s : dlg.DefColorsPage().BaseColors)
         EXPECT_FALSE(s->isEnabled());
     for (TmShape *s : {dlg.shRHVal, dlg.ShGLVal, dlg.ShBSVal})
         EXPECT_TRUE(s->isHidden());
     for (QLabel *l : {dlg.LabelRH, dlg.LabelGL, dlg.LabelBS})
         EXPECT_EQ(l->palette().color(QPalette::WindowText), SystemQColor(COLOR_GRAYTEXT));
-    EXPECT_TRUE(dlg.coDefColors->isEnabled());
+    EXPECT_TRUE(dlg.DefColorsPage().coDefColors->isEnabled());
 
     // A disabled field does not pick.
     QTest::mouseClick(dlg.mColor, Qt::LeftButton, {}, QPoint(60, 40));
@@ -350,13 +352,13 @@ TEST_F(ColorSet, customColor_setColorValueMakesEditableAgain)
     ChooseEntry(2);
     ASSERT_FALSE(dlg.CustomColor());
     EXPECT_FALSE(dlg.ieRHVal->isEnabled());
-    EXPECT_FALSE(dlg.BaseColors()[0]->isEnabled());
+    EXPECT_FALSE(dlg.DefColorsPage().BaseColors[0]->isEnabled());
     EXPECT_TRUE(dlg.shRHVal->isHidden());
 
     dlg.SetColorValue(RGB(1, 2, 3));
     EXPECT_TRUE(dlg.CustomColor());
     EXPECT_TRUE(dlg.ieRHVal->isEnabled());
-    EXPECT_TRUE(dlg.BaseColors()[0]->isEnabled());
+    EXPECT_TRUE(dlg.DefColorsPage().BaseColors[0]->isEnabled());
 
     ChooseEntry(2);
     dlg.SetEditable(false);
@@ -387,7 +389,7 @@ TEST_F(ColorSet, panelMovedToOtherWindowAndBack_keepsState)
     EXPECT_EQ(dlg.Panel2->width(), 218);
     EXPECT_EQ(dlg.TabColorSystem->width(), 218);
     EXPECT_EQ(dlg.tbRHVal->width(), 145);
-    EXPECT_EQ(dlg.coDefColors->width(), 200);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->width(), 200);
     EXPECT_FALSE(dlg.LabelRH->font().bold());
     EXPECT_EQ(EditValues(), (std::vector<int>{126, 71, 240}));
     EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 1);

@@ -74,7 +74,7 @@ protected:
     // The user's choice of an entry in the open list.
     void ChooseEntry(int index)
     {
-        TmDefColorsCombo *combo = dlg.coDefColors;
+        TmDefColorsCombo *combo = dlg.DefColorsPage().coDefColors;
         combo->showPopup();
         QAbstractItemView *view = combo->view();
         const QModelIndex mi = view->model()->index(index, 0);

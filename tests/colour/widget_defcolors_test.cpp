@@ -30,7 +30,7 @@ protected:
         UseColorList();
         changes.clear();
     }
-    int Find(const QString &text) const { return dlg.coDefColors->findText(text); }
+    int Find(const QString &text) { return dlg.DefColorsPage().coDefColors->findText(text); }
 };
 
 TEST(DefColorList, emptyColorList_ownWindowsHeaderAndSystemColors)
@@ -54,25 +54,25 @@ TEST(DefColorList, emptyColorList_ownWindowsHeaderAndSystemColors)
 
 TEST_F(DefColorsStyles, styleSection_oneEntryPerSlotEmptySlotDashes)
 {
-    ASSERT_EQ(dlg.coDefColors->count(), 1 + 1 + 4 + 1 + 25);
+    ASSERT_EQ(dlg.DefColorsPage().coDefColors->count(), 1 + 1 + 4 + 1 + 25);
     const QString texts[] = {QStringLiteral("Egyedi szín"),         QStringLiteral("** Könyv alapszínek *****"),
                              QStringLiteral("$80FF#C0: Title"),     QStringLiteral("$0#C1: ------"),
                              QStringLiteral("$8000#C2: Green"),     QStringLiteral("$8000000F#C3: Face"),
                              QStringLiteral("** Windows alapszínek **")};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(dlg.coDefColors->itemText(i), texts[i]) << i;
-    EXPECT_EQ(dlg.coDefColors->EntryKind(1), DefColorKind::Header);
-    EXPECT_EQ(dlg.coDefColors->EntryKind(3), DefColorKind::Style);
-    EXPECT_EQ(dlg.coDefColors->EntryKind(7), DefColorKind::System);
+        EXPECT_EQ(dlg.DefColorsPage().coDefColors->itemText(i), texts[i]) << i;
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->EntryKind(1), DefColorKind::Header);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->EntryKind(3), DefColorKind::Style);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->EntryKind(7), DefColorKind::System);
 }
 
 TEST_F(DefColorsStyles, fill_selectsNothingUntilMatched)
 {
     dlg.FillDefinedColors();
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), -1);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), -1);
     EXPECT_TRUE(changes.empty());
     dlg.SetColorValue(-3);
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 4);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 4);
 }
 
 TEST_F(DefColorsStyles, chooseStyle_becomesReferenceAndLocksValueControls)
@@ -81,14 +81,14 @@ TEST_F(DefColorsStyles, chooseStyle_becomesReferenceAndLocksValueControls)
     ChooseEntry(4);
     EXPECT_EQ(dlg.GetColorValue(), -3);
     EXPECT_EQ(dlg.TabColorSystem->currentIndex(), 2);
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 4);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 4);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("C2 = -3"));
     EXPECT_EQ(changes, (std::vector<ColorValue>{-3}));
     EXPECT_FALSE(dlg.CustomColor());
     EXPECT_FALSE(dlg.ieRHVal->isEnabled());
-    EXPECT_FALSE(dlg.BaseColors()[3]->isEnabled());
+    EXPECT_FALSE(dlg.DefColorsPage().BaseColors[3]->isEnabled());
     EXPECT_FALSE(dlg.ImgPicker->isEnabled());
-    EXPECT_TRUE(dlg.coDefColors->isEnabled());
+    EXPECT_TRUE(dlg.DefColorsPage().coDefColors->isEnabled());
     EXPECT_EQ(SamplePixel(), qRgb(0, 128, 0));
 }
 
@@ -117,11 +117,11 @@ TEST_F(DefColorsStyles, chooseHeader_choosesFirstEntryBelow)
         changes.clear();
         ChooseEntry(c.header);
         EXPECT_EQ(dlg.GetColorValue(), c.value) << c.header;
-        EXPECT_EQ(dlg.coDefColors->currentIndex(), c.selected) << c.header;
+        EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), c.selected) << c.header;
         EXPECT_EQ(changes, (std::vector<ColorValue>{c.value}));
         EXPECT_FALSE(dlg.CustomColor());
     }
-    EXPECT_EQ(dlg.coDefColors->itemText(7), QStringLiteral("$80000005#Ablak alap"));
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->itemText(7), QStringLiteral("$80000005#Ablak alap"));
 }
 
 // Entries: 0 own colour, 1 header, 2..5 C0..C3, 6 header, 7..31 system colours.
@@ -130,8 +130,8 @@ TEST_F(DefColorsStyles, keyAndWheelSteps_passOverHeaders_oneNotificationEach)
 {
     ClickTab(2);
     ChooseEntry(6);   // the system colours' header: "Ablak alap" below it
-    ASSERT_EQ(dlg.coDefColors->currentIndex(), 7);
-    dlg.coDefColors->setFocus();
+    ASSERT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 7);
+    dlg.DefColorsPage().coDefColors->setFocus();
     const struct {
         int key;
         int selected;
@@ -144,21 +144,21 @@ TEST_F(DefColorsStyles, keyAndWheelSteps_passOverHeaders_oneNotificationEach)
         {Qt::Key_Home, 0, RGB(223, 223, 223)},   // the own colour: the system colour resolved
     };
     for (const auto &s : steps) {
-        const int before = dlg.coDefColors->currentIndex();
+        const int before = dlg.DefColorsPage().coDefColors->currentIndex();
         changes.clear();
-        QTest::keyClick(dlg.coDefColors, Qt::Key(s.key));
-        EXPECT_EQ(dlg.coDefColors->currentIndex(), s.selected) << "key " << s.key << " from " << before;
+        QTest::keyClick(dlg.DefColorsPage().coDefColors, Qt::Key(s.key));
+        EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), s.selected) << "key " << s.key << " from " << before;
         EXPECT_EQ(dlg.GetColorValue(), s.value) << "key " << s.key << " from " << before;
         EXPECT_EQ(changes.size(), before == s.selected ? 0u : 1u) << "key " << s.key << " from " << before;
     }
     // The wheel: down from C3 over the header to "Ablak alap", and back up.
-    dlg.coDefColors->setCurrentIndex(5);
+    dlg.DefColorsPage().coDefColors->setCurrentIndex(5);
     for (const auto &[delta, selected] : {std::pair{-120, 7}, std::pair{120, 5}}) {
         changes.clear();
-        QWheelEvent wheel(QPointF(5, 5), dlg.coDefColors->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+        QWheelEvent wheel(QPointF(5, 5), dlg.DefColorsPage().coDefColors->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(dlg.coDefColors, &wheel);
-        EXPECT_EQ(dlg.coDefColors->currentIndex(), selected) << delta;
+        QApplication::sendEvent(dlg.DefColorsPage().coDefColors, &wheel);
+        EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), selected) << delta;
         EXPECT_EQ(changes.size(), 1u) << delta;
     }
 }
@@ -173,8 +173,8 @@ TEST_F(DefColorsStyles, chooseEntry0_makesResolvedOwnColorEditable)
     EXPECT_EQ(dlg.GetColorValue(), 0x008000);
     EXPECT_TRUE(dlg.CustomColor());
     EXPECT_TRUE(dlg.ieRHVal->isEnabled());
-    EXPECT_TRUE(dlg.BaseColors()[0]->isEnabled());
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 0);
+    EXPECT_TRUE(dlg.DefColorsPage().BaseColors[0]->isEnabled());
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 0);
     EXPECT_EQ(changes, (std::vector<ColorValue>{0x008000}));
 
     // A style that holds a system colour gives that colour's RGB.
@@ -191,7 +191,7 @@ TEST_F(DefColorsStyles, chooseSystemColor_setsSystemValue)
     ChooseEntry(gomb);
     EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x8000000F));
     // The style holding $8000000F comes first in the list, so it is the match.
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), 5);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), 5);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$8000000F = -2147483633"));
 }
 
@@ -220,7 +220,7 @@ TEST_F(DefColorsStyles, matchingRule_table)
     for (const auto &c : cases) {
         dlg.TabColorSystem->setCurrentIndex(0);
         dlg.SetColorValue(c.v);
-        EXPECT_EQ(dlg.coDefColors->currentIndex(), c.index) << c.v;
+        EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), c.index) << c.v;
         EXPECT_EQ(dlg.TabColorSystem->currentIndex(), c.tab) << c.v;
         EXPECT_EQ(dlg.SampleHint(), QLatin1String(c.hint)) << c.v;
         EXPECT_EQ(dlg.GetColorValue(), c.v);
@@ -236,13 +236,13 @@ TEST_F(DefColors, translatedNameStartingWithC_isNoStyleReference)
     AddStyle(0, QStringLiteral("Title"), RGB(255, 128, 0));
     UseColorList();
     FreeLanguage();
-    const int i = dlg.coDefColors->findText(QStringLiteral("$80000005#C5: Canvas"));
+    const int i = dlg.DefColorsPage().coDefColors->findText(QStringLiteral("$80000005#C5: Canvas"));
     ASSERT_GT(i, 0);
-    EXPECT_EQ(dlg.coDefColors->EntryKind(i), DefColorKind::System);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->EntryKind(i), DefColorKind::System);
     ClickTab(2);
     ChooseEntry(i);
     EXPECT_EQ(dlg.GetColorValue(), ColorValue(0x80000005));
-    EXPECT_EQ(dlg.coDefColors->currentIndex(), i);
+    EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), i);
     EXPECT_EQ(dlg.SampleHint(), QStringLiteral("$80000005 = -2147483643"));
 }
 
@@ -319,8 +319,8 @@ TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
     auto draw = [&](int index, bool selected) {
         img.fill(Qt::magenta);
         QPainter p(&img);
-        DrawDefColorEntry(p, img.rect(), dlg.coDefColors->itemText(index), dlg.coDefColors->EntryKind(index), selected,
-                          dlg.coDefColors->palette(), dlg.coDefColors->font(), &colors);
+        DrawDefColorEntry(p, img.rect(), dlg.DefColorsPage().coDefColors->itemText(index), dlg.DefColorsPage().coDefColors->EntryKind(index), selected,
+                          dlg.DefColorsPage().coDefColors->palette(), dlg.DefColorsPage().coDefColors->font(), &colors);
     };
     draw(1, true);
     EXPECT_EQ(QColor(img.pixel(1, 1)), SystemQColor(COLOR_INFOBK));
@@ -330,14 +330,14 @@ TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
     EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 0));      // swatch outline
     EXPECT_EQ(img.pixel(13, 13), qRgb(0, 0, 0));    // 12 x 12 square
     EXPECT_EQ(img.pixel(7, 7), qRgb(0, 128, 0));
-    EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.coDefColors->palette().color(QPalette::Base));
-    EXPECT_EQ(QColor(img.pixel(14, 14)), dlg.coDefColors->palette().color(QPalette::Base));
+    EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.DefColorsPage().coDefColors->palette().color(QPalette::Base));
+    EXPECT_EQ(QColor(img.pixel(14, 14)), dlg.DefColorsPage().coDefColors->palette().color(QPalette::Base));
 
     draw(5, true);   // a style holding a system colour shows that colour
     EXPECT_EQ(QColor(img.pixel(7, 7)), SystemQColor(15));
-    EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.coDefColors->palette().color(QPalette::Highlight));
+    EXPECT_EQ(QColor(img.pixel(1, 1)), dlg.DefColorsPage().coDefColors->palette().color(QPalette::Highlight));
 
-    const QSize hint = dlg.coDefColors->ListDelegate()->sizeHint(QStyleOptionViewItem(), dlg.coDefColors->model()->index(3, 0));
+    const QSize hint = dlg.DefColorsPage().coDefColors->ListDelegate()->sizeHint(QStyleOptionViewItem(), dlg.DefColorsPage().coDefColors->model()->index(3, 0));
     EXPECT_EQ(hint.height(), 16);
 }
 
@@ -345,8 +345,8 @@ TEST_F(DefColorsStyles, drawItem_headersOnTooltipColorsSwatchResolved)
 // entry 0 and the headers, at 6 + 12 beside the swatch for colour entries.
 TEST_F(DefColorsStyles, drawItem_textWrittenAtEntryTop)
 {
-    const QFont font = dlg.coDefColors->font();
-    const QPalette pal = dlg.coDefColors->palette();
+    const QFont font = dlg.DefColorsPage().coDefColors->font();
+    const QPalette pal = dlg.DefColorsPage().coDefColors->palette();
     ASSERT_LT(QFontMetrics(font).height(), 16) << "the text must not fill the entry for this check";
     const struct {
         int index;
@@ -355,7 +355,7 @@ TEST_F(DefColorsStyles, drawItem_textWrittenAtEntryTop)
         QColor ink;
         QString shown;
     } cases[] = {
-        {1, 6, SystemQColor(COLOR_INFOBK), SystemQColor(COLOR_INFOTEXT), dlg.coDefColors->itemText(1)},
+        {1, 6, SystemQColor(COLOR_INFOBK), SystemQColor(COLOR_INFOTEXT), dlg.DefColorsPage().coDefColors->itemText(1)},
         {4, 18, pal.color(QPalette::Base), pal.color(QPalette::Text), QStringLiteral("C2: Green")},
     };
     for (const auto &c : cases) {
@@ -364,7 +364,7 @@ TEST_F(DefColorsStyles, drawItem_textWrittenAtEntryTop)
         drawn.fill(Qt::magenta);
         {
             QPainter p(&drawn);
-            DrawDefColorEntry(p, drawn.rect(), dlg.coDefColors->itemText(c.index), dlg.coDefColors->EntryKind(c.index),
+            DrawDefColorEntry(p, drawn.rect(), dlg.DefColorsPage().coDefColors->itemText(c.index), dlg.DefColorsPage().coDefColors->EntryKind(c.index),
                               false, pal, font, &colors);
         }
         QImage expected(150, 16, QImage::Format_RGB32);
@@ -380,6 +380,126 @@ TEST_F(DefColorsStyles, drawItem_textWrittenAtEntryTop)
     }
 }
 
+}
+
+} // namespace sorvak
+
+namespace sorvak {
+
+namespace {
+// What a control of the defined-colours page shows, for comparing one page
+// with another.
+QStringList Described(QWidget *page)
+{
+    QStringList out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        QString d = QStringLiteral("%1 %2 %3,%4 %5x%6 enabled=%7 visible=%8 name=%9 focus=%10")
+                        .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                        .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                        .arg(w->isEnabled()).arg(w->isVisibleTo(page)).arg(w->accessibleName())
+                        .arg(int(w->focusPolicy()));
+        if (auto *label = qobject_cast<QLabel *>(w))
+            d += QStringLiteral(" text=%1 buddy=%2").arg(label->text(), label->buddy() ? label->buddy()->objectName() : QString());
+        if (auto *shape = qobject_cast<TmShape *>(w))
+            d += QStringLiteral(" brush=%1").arg(shape->BrushColor(), 0, 16);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            d += QStringLiteral(" index=%1 text=%2 count=%3").arg(combo->currentIndex()).arg(combo->currentText()).arg(combo->count());
+        out << d;
+    }
+    return out;
+}
+
+// The controls the Tab key meets in the panel's window, in order.
+QStringList TabChain(QWidget *window)
+{
+    QStringList out;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            out << w->objectName();
+    return out;
+}
+}
+
+// The defined-colours page is built when it is first needed, and then shows
+// what it would have shown had it been built with the panel: each case runs
+// on a chooser whose page is built at once and on one whose page is built
+// only when its tab is chosen at the end.
+TEST(DefColorsPage, builtWhenNeeded_lateEqualsEarly)
+{
+    const struct {
+        const char *name;
+        void (*run)(TFormColorSet &, TColorList &);
+    } cases[] = {
+        {"untouched", [](TFormColorSet &, TColorList &) {}},
+        {"style reference",
+         [](TFormColorSet &d, TColorList &colors) {
+             auto rec = std::make_unique<TColorRec>();
+             rec->SName = QStringLiteral("Green");
+             rec->Color = RGB(0, 128, 0);
+             colors.place(1, std::move(rec));
+             d.SetColorList(&colors);
+             d.FillDefinedColors();
+             d.SetColorValue(ColorValue(0x40000001));
+             d.TabColorSystem->setCurrentIndex(0);
+         }},
+        {"system colour, not editable",
+         [](TFormColorSet &d, TColorList &) {
+             d.SetEditable(false);
+             d.SetColorValue(ColorValue(0x8000000F));
+             d.TabColorSystem->setCurrentIndex(1);
+         }},
+        {"colour page's entry", [](TFormColorSet &d, TColorList &) {
+             d.SetColorValue(RGB(1, 2, 3));
+             d.SetDefinedColorsEnabled(false);
+             d.SelectDefinedEntry(-1);
+         }},
+        {"own colour chosen", [](TFormColorSet &d, TColorList &) {
+             d.SetColorValue(RGB(10, 20, 30));
+             d.SelectDefinedEntry(0);
+             d.coDefColorsClick();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TColorList earlyColors, lateColors;
+        QWidget earlyWindow, lateWindow;
+        TFormColorSet early, late;
+        early.DefColorsPage();
+        TPanelLoan earlyLoan = early.LendPanel(&earlyWindow, 10);
+        TPanelLoan lateLoan = late.LendPanel(&lateWindow, 10);
+        bool tabShown = false;
+        QObject::connect(late.TabColorSystem, &QTabBar::currentChanged, [&tabShown](int i) { tabShown |= i == 2; });
+        c.run(early, earlyColors);
+        c.run(late, lateColors);
+        // Reading the state does not build the page.
+        EXPECT_EQ(late.DefinedIndex(), early.DefinedIndex());
+        EXPECT_EQ(late.GetColorValue(), early.GetColorValue());
+        EXPECT_EQ(late.DefColorsPageBuilt(), tabShown);
+        EXPECT_EQ(late.PanelColorSet->findChild<QComboBox *>(QStringLiteral("coDefColors")) != nullptr, tabShown);
+        for (TFormColorSet *d : {&early, &late})
+            d->TabColorSystem->setCurrentIndex(2);
+        ASSERT_TRUE(late.DefColorsPageBuilt());
+        EXPECT_EQ(Described(late.NoteBook->widget(1)), Described(early.NoteBook->widget(1)));
+        EXPECT_EQ(TabChain(&lateWindow), TabChain(&earlyWindow));
+        EXPECT_EQ(late.PanelColorSet->grab().toImage(), early.PanelColorSet->grab().toImage());
+    }
+}
+
+// Shown without its tab (a test, another window's code), the page builds
+// itself and its controls show.
+TEST(DefColorsPage, shownDirectly_buildsWithControlsShown)
+{
+    QWidget window;
+    TFormColorSet d;
+    TPanelLoan loan = d.LendPanel(&window, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_FALSE(d.DefColorsPageBuilt());
+    d.NoteBook->setCurrentIndex(1);
+    ASSERT_TRUE(d.DefColorsPageBuilt());
+    EXPECT_TRUE(d.DefColorsPage().coDefColors->isVisible());
+    for (TmShape *shape : d.DefColorsPage().BaseColors)
+        EXPECT_TRUE(shape->isVisible()) << shape->objectName().toStdString();
 }
 
 } // namespace sorvak

@@ -284,9 +284,9 @@ TEST_F(Pipette, altRelease_restoresStartColour)
         EXPECT_EQ(dlg.SampleHint(), c.hint);
         EXPECT_EQ(dlg.TabColorSystem->currentIndex(), c.tab);
         if (c.entry >= 0) {
-            EXPECT_EQ(dlg.coDefColors->currentIndex(), c.entry);
+            EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentIndex(), c.entry);
         } else {
-            EXPECT_EQ(dlg.coDefColors->currentText(), QStringLiteral("$8000000F#Gomb felület"));
+            EXPECT_EQ(dlg.DefColorsPage().coDefColors->currentText(), QStringLiteral("$8000000F#Gomb felület"));
         }
     }
 }

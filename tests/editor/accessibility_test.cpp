@@ -116,10 +116,15 @@ TEST_F(AccessibilityTest, lists_readWithTheirLabels)
         int page;
         const char *control;
         const char *label;
-    } cases[] = {{1, "fsName", "Név:"},       {1, "coCharset", "Kódlap:"},       {2, "psAlign", "Igazítás:"},
-                 {2, "coFontSName", "Betűkészlet:"}, {0, "coDefColors", "Szín stílusok:"}};
+        // The colour panel's tab that shows the control (its page is built
+        // when first shown), or -1.
+        int colourTab;
+    } cases[] = {{1, "fsName", "Név:", -1},       {1, "coCharset", "Kódlap:", -1},       {2, "psAlign", "Igazítás:", -1},
+                 {2, "coFontSName", "Betűkészlet:", -1}, {0, "coDefColors", "Szín stílusok:", 2}};
     for (const auto &c : cases) {
         ShowPage(c.page);
+        if (c.colourTab >= 0)
+            editor->ColorSet()->TabColorSystem->setCurrentIndex(c.colourTab);
         QWidget *control = Control(c.control);
         ASSERT_TRUE(control) << c.control;
         EXPECT_TRUE(LabelTexts(control).contains(QString::fromUtf8(c.label))) << c.control;

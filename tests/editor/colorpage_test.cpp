@@ -116,7 +116,7 @@ TEST_F(ColorPageTest, pageEntry_defColorsDisabledThenEnabledBySelection_tabZero)
     ShowPage(1);
     ShowPage(0);
     EXPECT_EQ(dlg->TabColorSystem->currentIndex(), 0);
-    EXPECT_TRUE(dlg->coDefColors->isEnabled());
+    EXPECT_TRUE(dlg->DefColorsPage().coDefColors->isEnabled());
     EXPECT_TRUE(dlg->ImgSample->isVisible());
     EXPECT_EQ(w.height(), 235);
     // A note first needed here takes the page's height, with no layout after it.
@@ -161,7 +161,7 @@ TEST_F(ColorPageTest, fontPageEntry_definedColoursAfterTheChangesSinceItsLastEnt
         ShowPage(0);
         c.change(w);
         ShowPage(1);
-        const TmDefColorsCombo *list = w.ColorSet()->coDefColors;
+        const TmDefColorsCombo *list = w.ColorSet()->DefColorsPage().coDefColors;
         QStringList shown, expected;
         for (int i = 0; i < list->count(); ++i)
             shown << list->itemText(i);
@@ -170,7 +170,7 @@ TEST_F(ColorPageTest, fontPageEntry_definedColoursAfterTheChangesSinceItsLastEnt
         EXPECT_EQ(shown, expected);
     }
     // The last case took the new language.
-    EXPECT_EQ(editor->ColorSet()->coDefColors->itemText(0), QStringLiteral("Saját szín"));
+    EXPECT_EQ(editor->ColorSet()->DefColorsPage().coDefColors->itemText(0), QStringLiteral("Saját szín"));
 }
 
 } // namespace sorvak

@@ -114,7 +114,7 @@ TEST_F(DesktopKeysTest, escape_inListMenuPickOrCodeEntry_endsOnlyThat)
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"list of defined colours", [](TFormStyleEditor &w) {
              w.ColorSet()->TabColorSystem->setCurrentIndex(2);
-             w.ColorSet()->coDefColors->showPopup();
+             w.ColorSet()->DefColorsPage().coDefColors->showPopup();
          },
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"strip menu", [](TFormStyleEditor &w) { w.ColorSet()->SamplePopupMenu()->popup(w.mapToGlobal(QPoint(20, 20))); },

@@ -39,7 +39,7 @@ const TEditCase kEdits[] = {
      }, "C0", "C0 nevének módosítása"},
     {"base colour", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 1);
-         w.ColorSet()->BaseColorClick(w.ColorSet()->BaseColors()[13]);
+         w.ColorSet()->BaseColorClick(w.ColorSet()->DefColorsPage().BaseColors[13]);
      }, "C1", "C1 színének módosítása"},
     {"track bar", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 0, 2);
@@ -74,12 +74,12 @@ const TEditCase kEdits[] = {
     {"defined colour on the font page", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 0);
          // The entry of colour style 2.
-         UndoTest::Choose(w.ColorSet()->coDefColors, 4);
+         UndoTest::Choose(w.ColorSet()->DefColorsPage().coDefColors, 4);
      }, "F0", "F0 színének módosítása"},
     {"active colour of a font style", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 2);
          QTest::mouseClick(Child<QRadioButton>(w, "rbFontCol2"), Qt::LeftButton);
-         w.ColorSet()->BaseColorClick(w.ColorSet()->BaseColors()[12]);
+         w.ColorSet()->BaseColorClick(w.ColorSet()->DefColorsPage().BaseColors[12]);
      }, "F2", "F2 színének módosítása"},
     {"font size typed", [](UndoTest &t, TFormStyleEditor &w) {
          At(t, w, 1, 0);
@@ -240,7 +240,7 @@ TEST_F(UndoEditTest, undo_controlsShowWhatCameBack)
     TFormStyleEditor &w = OpenActive();
     At(*this, w, 0, 1);
     Type(Child<QLineEdit>(w, "csSName"), QStringLiteral("X"));
-    w.ColorSet()->BaseColorClick(w.ColorSet()->BaseColors()[13]);
+    w.ColorSet()->BaseColorClick(w.ColorSet()->DefColorsPage().BaseColors[13]);
     At(*this, w, 1, 2);
     Type(Child<TIntEdit>(w, "fsSize"), QStringLiteral("33"));
     QTest::mouseClick(Child<QCheckBox>(w, "cbItalic"), Qt::LeftButton);
