@@ -69,61 +69,84 @@ const TSampleRunAreas &TmFontSample::RunAreas()
     return FAreas;
 }
 
-void TmFontSample::ViewChanged()
+std::optional<QRegion> TmFontSample::ChangesSince(TShown &shown)
 {
-    const TWhole whole = WholeOf();
-    if (!FShown || !(FShown->Whole == whole)) {
-        FShown.reset();
-        update();
-        return;
-    }
+    if (!(shown.Whole == WholeOf()))
+        return std::nullopt;
     QRegion changed;
     const QColor normal = SeenColour(FView, FView.Colors[TFontView::Normal], &FColors);
     const QColor active = SeenColour(FView, FView.Colors[TFontView::Active], &FColors);
-    if (normal != FShown->Normal || active != FShown->Active) {
+    if (normal != shown.Normal || active != shown.Active) {
         const TSampleRunAreas &areas = RunAreas();
-        if (normal != FShown->Normal)
+        if (normal != shown.Normal)
             changed += QRegion(areas.Runs[TSampleLayout::First]) + areas.Runs[TSampleLayout::Third];
-        if (active != FShown->Active)
+        if (active != shown.Active)
             changed += areas.Runs[TSampleLayout::Second];
-        FShown->Normal = normal;
-        FShown->Active = active;
+        shown.Normal = normal;
+        shown.Active = active;
     }
     // Areas of the sample's full height, so that the region stays a few
     // rectangles side by side, each painted once.
     const auto band = [this](const QRect &area) { return QRect(area.left(), 0, area.width(), height()); };
-    const QRect platesBefore = FShown->Plates.Area();
-    if (FShown->Plates.Prepare(Inside(), FView, &FColors))
-        changed += QRegion(band(platesBefore)) + band(FShown->Plates.Area());
-    if (!changed.isEmpty())
-        update(changed);
+    const QRect platesBefore = shown.Plates.Area();
+    if (shown.Plates.Prepare(Inside(), FView, &FColors))
+        changed += QRegion(band(platesBefore)) + band(shown.Plates.Area());
+    return changed;
+}
+
+TmFontSample::TShown TmFontSample::ShownNow() const
+{
+    TShown shown{WholeOf(), SeenColour(FView, FView.Colors[TFontView::Normal], &FColors),
+                 SeenColour(FView, FView.Colors[TFontView::Active], &FColors), {}};
+    shown.Plates.Prepare(Inside(), FView, &FColors);
+    return shown;
+}
+
+void TmFontSample::ViewChanged()
+{
+    const std::optional<QRegion> changed = FShown ? ChangesSince(*FShown) : std::nullopt;
+    if (!changed) {
+        FShown.reset();
+        update();
+        return;
+    }
+    if (!changed->isEmpty())
+        update(*changed);
 }
 
 void TmFontSample::paintEvent(QPaintEvent *event)
 {
-    if (FPicture.size() != size())
+    if (FPicture.size() != size()) {
         FPicture = QImage(size(), QImage::Format_RGB32);
+        FPainted.reset();
+    }
     const TWhole whole = WholeOf();
     if (!FBaseOf || !(*FBaseOf == whole)) {
         FBase = QImage(size(), QImage::Format_RGB32);
         PaintSampleBase(FBase, FView, &FColors, FLayout);
         FBaseOf = whole;
     }
-    const QRegion area = event->region() & rect();
-    // The base under the area, then the texts and the plates over it.
-    for (const QRect &r : area) {
-        const qsizetype bytes = qsizetype(r.width()) * 4;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(FPicture.scanLine(y) + r.left() * 4, FBase.constScanLine(y) + r.left() * 4, size_t(bytes));
+    // The picture is brought up to the view where it shows something else:
+    // a page switch or an expose that finds the view as it was paints no
+    // letters again.
+    std::optional<QRegion> renew = FPainted ? ChangesSince(*FPainted) : std::nullopt;
+    if (!renew) {
+        renew = QRegion(rect());
+        FPainted = ShownNow();
     }
-    PaintSampleTexts(FPicture, FView, &FColors, area, RunAreas(), FLayout, FPlates);
-    if (area == QRegion(rect())) {
-        // All of it shows the view now: later changes repaint from here.
-        TShown shown{whole, SeenColour(FView, FView.Colors[TFontView::Normal], &FColors),
-                     SeenColour(FView, FView.Colors[TFontView::Active], &FColors), {}};
-        shown.Plates.Prepare(Inside(), FView, &FColors);
-        FShown = std::move(shown);
+    if (!renew->isEmpty()) {
+        // The base under the area, then the texts and the plates over it.
+        for (const QRect &r : *renew) {
+            const qsizetype bytes = qsizetype(r.width()) * 4;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(FPicture.scanLine(y) + r.left() * 4, FBase.constScanLine(y) + r.left() * 4,
+                            size_t(bytes));
+        }
+        PaintSampleTexts(FPicture, FView, &FColors, *renew, RunAreas(), FLayout, FPlates);
     }
+    // All of it shows the view now: later changes repaint from here.
+    if ((event->region() & rect()) == QRegion(rect()))
+        FShown = ShownNow();
     QPainter p(this);
     p.drawImage(0, 0, FPicture);
     if (!hasFocus())

@@ -67,6 +67,10 @@ private:
         TSamplePlates Plates;
     };
     TWhole WholeOf() const;
+    // What shown leaves out of the view, with shown brought up to it; none
+    // when the whole sample differs.
+    std::optional<QRegion> ChangesSince(TShown &shown);
+    TShown ShownNow() const;
     QRect Inside() const { return rect().adjusted(1, 1, -1, -1); }
     const TSampleRunAreas &RunAreas();
 
@@ -84,6 +88,8 @@ private:
     // What the sample shows once the updates asked for are painted; empty
     // until the first whole paint.
     std::optional<TShown> FShown;
+    // What FPicture shows; empty until its first paint.
+    std::optional<TShown> FPainted;
     // The run areas of the font, texts and size in FAreasOf.
     TSampleRunAreas FAreas;
     std::optional<TWhole> FAreasOf;

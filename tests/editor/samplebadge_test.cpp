@@ -407,4 +407,35 @@ TEST_F(SampleBadgeTest, sample_eachStepShowsTheWholeSamplePaintedAfresh)
     }
 }
 
+// A paint of the whole sample, as after a page switch or an expose, shows
+// the view as it is then: what changed while the sample was hidden (its
+// updates go nowhere), and after a paint that found nothing changed.
+TEST_F(SampleBadgeTest, sample_shownAgainShowsTheViewAsItIsThen)
+{
+    TFormStyleEditor &w = OpenFont(QStringLiteral("SIZE=14\r\nCOLOR=$0\r\nREFCOLOR=$C00000\r\n"
+                                                  "BKCOLOR=$E0FFFF\r\nSHDWCOLOR=$A0A0A0\r\nSHDWOFFSX=2\r\n"));
+    const struct {
+        int slot;  // 1 normal, 2 active, 3 shadow, 4 background
+        ColorValue colour;
+        bool hidden; // changed while the sample is hidden
+    } steps[] = {
+        {1, 0x777777, true},  {1, 0x777777, false}, // the same view, painted again whole
+        {2, 0x959595, true},  {1, 0x303030, false}, {4, 0x202020, true},
+        {1, 0xFFFFFF, false}, {3, 0x00FFFF, true},
+    };
+    for (const auto &step : steps) {
+        CheckSlot(step.slot);
+        Painted();
+        if (step.hidden)
+            Sample()->hide();
+        w.ColorSet()->SetColorValue(step.colour);
+        Painted();
+        Sample()->show();
+        Sample()->repaint();
+        TSampleLayout fresh;
+        const QImage whole = PaintFontSample(w.FontView(), Sample()->size(), &w.ColorList(), fresh);
+        EXPECT_EQ(Painted(), whole) << step.slot << " " << std::hex << step.colour << " " << step.hidden;
+    }
+}
+
 } // namespace sorvak
