@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -61,9 +62,26 @@ constexpr size_t kKeptPlates = 8;
 
 TTextContrast TextStanding(const TFontView &view, TFontView::Slot text, const TColorList *colors)
 {
+    // A change of the view asks for each text's standing several times (the
+    // plates shown and painted, the badge's figures), and a drag changes one
+    // text's colour at a time: the last standing of each text is kept, by
+    // the colours as resolved, so a reference follows its colour style.
+    struct TKnown {
+        bool Known = false;
+        ColorValue Text = 0, Background = 0;
+        int Points = 0;
+        bool Bold = false;
+        TTextContrast Standing;
+    };
+    thread_local std::array<TKnown, 2> known;
     const bool active = text == TFontView::Active;
-    return TextContrast(view.Colors[text], view.Colors[TFontView::Background], colors, view.Points,
-                        active ? view.ActiveBold : view.Bold);
+    const ColorValue rgb = DisplayRGB(view.Colors[text], colors);
+    const ColorValue background = DisplayRGB(view.Colors[TFontView::Background], colors);
+    const bool bold = active ? view.ActiveBold : view.Bold;
+    TKnown &k = known[active];
+    if (!k.Known || k.Text != rgb || k.Background != background || k.Points != view.Points || k.Bold != bold)
+        k = {true, rgb, background, view.Points, bold, TextContrast(rgb, background, nullptr, view.Points, bold)};
+    return k.Standing;
 }
 
 QString RatioText(double ratio, int decimals)
