@@ -5,6 +5,7 @@
 #include "controls/beep.h"
 
 #include <functional>
+#include <map>
 
 namespace sorvak {
 
@@ -171,6 +172,40 @@ TEST_F(ColorPageTest, fontPageEntry_definedColoursAfterTheChangesSinceItsLastEnt
     }
     // The last case took the new language.
     EXPECT_EQ(editor->ColorSet()->DefColorsPage().coDefColors->itemText(0), QStringLiteral("Saját szín"));
+}
+
+// The panel goes from page to page as they show: on the colour and the font
+// page it and its controls show as on that page's first entry, whatever page
+// came before; on the paragraph page none of them shows.
+TEST_F(ColorPageTest, panelPassedBetweenPages_showsOnlyWithItsPage)
+{
+    TFormStyleEditor &w = OpenSample();
+    QWidget *panel = w.ColorSet()->PanelColorSet;
+    const auto shown = [panel] {
+        QStringList names;
+        for (const QWidget *c : panel->findChildren<QWidget *>())
+            if (c->isVisible())
+                names.append(c->objectName());
+        return names;
+    };
+    std::map<int, QStringList> first;
+    for (const int page : {0, 1, 2, 1, 0, 2, 0, 1, 1, 2, 2, 0}) {
+        ShowPage(page);
+        SCOPED_TRACE(page);
+        if (page == 2) {
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_TRUE(shown().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(panel->parentWidget(), Child<QGroupBox>(w, page == 0 ? "gbColor" : "gbFont1"));
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_FALSE(panel->isHidden());
+        const QStringList names = shown();
+        EXPECT_TRUE(names.contains(QStringLiteral("ieRHVal")));
+        if (!first.count(page))
+            first[page] = names;
+        EXPECT_EQ(names, first[page]);
+    }
 }
 
 } // namespace sorvak
