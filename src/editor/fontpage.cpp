@@ -334,7 +334,11 @@ void TFontPage::fsIDChange()
         FillFontPage();
     }
     AdjustLayout();
-    rbColorClick();
+    // The fill (and the layout, on this page) left the panel showing a
+    // slot's colour: it is set again only where that is not the checked
+    // slot's, since setting the same colour again changes nothing.
+    if (ColorSet()->GetColorValue() != FFontView.Colors[CheckedSlot()])
+        rbColorClick();
 }
 
 void TFontPage::FillFontPage()
