@@ -155,13 +155,6 @@ void MoveFocusChainToEnd(QWidget *panel)
 void TFormColorSet::PlacePanel(QWidget *host, int top)
 {
     const QWidget *window = PanelColorSet->window();
-    // Out of sight with the page that hid it, the panel and its controls
-    // have had their hide events: setParent would hide them all again, each
-    // sent one more. Marked hidden as hide() marks it, it is not.
-    if (PanelColorSet->parentWidget() != host && !PanelColorSet->isVisible() && !PanelColorSet->isHidden()) {
-        PanelColorSet->setAttribute(Qt::WA_WState_Hidden);
-        PanelColorSet->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    }
     PanelColorSet->setParent(host);
     if (PanelColorSet->window() == window)
         MoveFocusChainToEnd(PanelColorSet);
