@@ -64,6 +64,25 @@ QString TypedChars(QKeyEvent *event)
     }
     return text;
 }
+
+// The widget's own update requests are dropped while it lives (only the
+// widget's: its children ask for theirs). The attribute itself, not
+// setUpdatesEnabled, which would pass it on to the children and repaint
+// all of them when it ends.
+class TUpdatesHeld {
+public:
+    explicit TUpdatesHeld(QWidget *widget)
+        : FWidget(widget)
+    {
+        FWidget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
+    ~TUpdatesHeld() { FWidget->setAttribute(Qt::WA_UpdatesDisabled, false); }
+    TUpdatesHeld(const TUpdatesHeld &) = delete;
+    TUpdatesHeld &operator=(const TUpdatesHeld &) = delete;
+
+private:
+    QWidget *const FWidget;
+};
 }
 
 TIntEdit::TIntEdit(QWidget *parent)
@@ -113,7 +132,28 @@ void TIntEdit::SetValue(qint32 value)
     if (text == this->text() && cursorPosition() == text.size() && !hasSelectedText() && !isUndoAvailable()
         && !isRedoAvailable() && !isModified())
         return;
-    setText(text);
+    SetTextLeavingButton(text);
+}
+
+void TIntEdit::SetTextLeavingButton(const QString &text)
+{
+    // The line edit asks for a repaint of its whole rectangle at a text
+    // change (for the new display text and again for the caret), and so of
+    // the spin button's three widgets too. The spin button covers its
+    // rectangle and the text stops short of it (the margins), so what shows
+    // there is the same whatever the text: the line edit's own requests are
+    // held back while the text is set, and the edit asks for all of itself
+    // but the spin button. The spin button asks for its own repaints (a
+    // listener of the change that disables the edit, say).
+    if (!FSpinButton || FSpinButton->isHidden() || !isVisible() || !updatesEnabled()) {
+        setText(text);
+        return;
+    }
+    {
+        const TUpdatesHeld held(this);
+        setText(text);
+    }
+    update(QRegion(rect()).subtracted(FSpinButton->geometry()));
 }
 
 qint32 TIntEdit::ClampValue(qint32 value) const
@@ -142,7 +182,7 @@ void TIntEdit::Step(qint64 delta)
         return;
     }
     // In 64 bits, so a step near the ends of the range cannot wrap around.
-    setText(QString::number(ClampWide(qint64(Value()) + delta)));
+    SetTextLeavingButton(QString::number(ClampWide(qint64(Value()) + delta)));
 }
 
 void TIntEdit::StepUp()

@@ -68,6 +68,8 @@ protected:
 
 private:
     void Step(qint64 delta);
+    // setText, repainting the edit without its spin button.
+    void SetTextLeavingButton(const QString &text);
     qint32 ClampWide(qint64 value) const;
     bool ClipboardEditAllowed() const;
     bool WindowTakesReturn() const;

@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,6 +22,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 
 namespace sorvak {
 
@@ -213,6 +217,87 @@ TEST_F(IntEditTest, valueWrite_sameValue_leavesTheEditAsSetTextDoes)
         EXPECT_FALSE(edit->isUndoAvailable()) << c.what;
         EXPECT_FALSE(edit->isRedoAvailable()) << c.what;
         LeaveEdit();
+    }
+}
+
+// A value written or stepped repaints the edit but not its spin button,
+// which looks the same whatever the text; what the window shows is what a
+// repaint of all of it shows, also when a listener of the change alters the
+// edit.
+TEST_F(IntEditTest, textChange_repaintsTheEditButNotItsSpinButton)
+{
+    struct Case {
+        const char *what;
+        bool focused;  // and the text selected
+        std::function<void(TIntEdit &)> change;
+        std::function<void(TIntEdit &)> listener;  // run at the text change
+        std::optional<bool> buttonRepaints;  // unset: as Qt moves it
+    };
+    const auto none = [](TIntEdit &) {};
+    const Case cases[] = {
+        {"a longer value", false, [](TIntEdit &e) { e.SetValue(1234); }, none, false},
+        {"a value of the same length", false, [](TIntEdit &e) { e.SetValue(13); }, none, false},
+        {"a shorter value", false, [](TIntEdit &e) { e.SetValue(6); }, none, false},
+        {"a step up", false, [](TIntEdit &e) { e.StepUp(); }, none, false},
+        {"a step down, focused and selected", true, [](TIntEdit &e) { e.StepDown(); }, none, false},
+        {"a longer value, focused and selected", true, [](TIntEdit &e) { e.SetValue(123); }, none, false},
+        {"a value whose listener disables the edit", false, [](TIntEdit &e) { e.SetValue(77); },
+         [](TIntEdit &e) { e.setEnabled(false); }, true},
+        {"a value whose listener gives the edit its sunken frame", false, [](TIntEdit &e) { e.SetValue(78); },
+         [](TIntEdit &e) { e.SetCtl3D(true); }, std::nullopt},
+        {"a value whose listener recolours the edit", false, [](TIntEdit &e) { e.SetValue(79); },
+         [](TIntEdit &e) {
+             QPalette pal = e.palette();
+             pal.setColor(QPalette::Base, QColor(255, 240, 200));
+             pal.setColor(QPalette::Button, QColor(200, 230, 255));
+             e.setPalette(pal);
+         },
+         true},
+    };
+    struct TPaints : QObject {
+        int Count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            Count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } buttonPaints;
+    TmSpinBtn *button = edit->SpinButton();
+    for (QObject *o : {static_cast<QObject *>(button), static_cast<QObject *>(button->UpHalf()),
+                       static_cast<QObject *>(button->DownHalf())})
+        o->installEventFilter(&buttonPaints);
+    edit->setGeometry(10, 10, 80, 23);
+    // A steady caret: a blink between two looks would differ.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int flashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    const auto restoreFlash = qScopeGuard([&] { hints->setCursorFlashTime(flashTime); });
+    const auto shown = [this] {
+        QApplication::processEvents();
+        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Case &c : cases) {
+        edit->setEnabled(true);
+        edit->SetCtl3D(false);
+        edit->setPalette(QPalette());
+        edit->SetValue(12);
+        LeaveEdit();
+        if (c.focused) {
+            FocusEdit();
+            edit->selectAll();
+        }
+        shown();
+        const QMetaObject::Connection listening =
+            QObject::connect(edit, &QLineEdit::textChanged, [&] { c.listener(*edit); });
+        buttonPaints.Count = 0;
+        c.change(*edit);
+        const QImage after = shown();
+        QObject::disconnect(listening);
+        if (c.buttonRepaints) {
+            EXPECT_EQ(buttonPaints.Count > 0, *c.buttonRepaints) << c.what;
+        }
+        window->update();
+        EXPECT_EQ(after, shown()) << c.what;
     }
 }
 
