@@ -139,21 +139,33 @@ void TIntEdit::SetTextLeavingButton(const QString &text)
 {
     // The line edit asks for a repaint of its whole rectangle at a text
     // change (for the new display text and again for the caret), and so of
-    // the spin button's three widgets too. The spin button covers its
-    // rectangle and the text stops short of it (the margins), so what shows
-    // there is the same whatever the text: the line edit's own requests are
-    // held back while the text is set, and the edit asks for all of itself
-    // but the spin button. The spin button asks for its own repaints (a
-    // listener of the change that disables the edit, say).
+    // the spin button's three widgets too. The text stops short of the spin
+    // button (the margins), so from the button's left edge on the edit looks
+    // the same whatever the text: the line edit's own requests are held back
+    // while the text is set, and the edit asks for the part left of the
+    // button, one rectangle (a region of several costs the line edit's paint
+    // more than the button's). The spin button asks for its own repaints (a
+    // listener of the change that disables the edit, say). Should a
+    // listener change the edit's frame, all of the edit is repainted.
     if (!FSpinButton || FSpinButton->isHidden() || !isVisible() || !updatesEnabled()) {
         setText(text);
         return;
     }
+    const TFrameLook before = FrameLook();
     {
         const TUpdatesHeld held(this);
         setText(text);
     }
-    update(QRegion(rect()).subtracted(FSpinButton->geometry()));
+    if (FrameLook() == before)
+        update(0, 0, FSpinButton->x(), height());
+    else
+        update();
+}
+
+TIntEdit::TFrameLook TIntEdit::FrameLook() const
+{
+    return {size(),         FSpinButton ? FSpinButton->geometry() : QRect(), isEnabled(), hasFocus(), hasFrame(),
+            isReadOnly(), palette().cacheKey(), style()};
 }
 
 qint32 TIntEdit::ClampValue(qint32 value) const

@@ -70,6 +70,16 @@ private:
     void Step(qint64 delta);
     // setText, repainting the edit without its spin button.
     void SetTextLeavingButton(const QString &text);
+    // What the edit's frame and the part around the spin button show.
+    struct TFrameLook {
+        QSize Size;
+        QRect Button;
+        bool Enabled = false, Focus = false, Frame = false, ReadOnly = false;
+        qint64 Palette = 0;
+        const QStyle *Style = nullptr;
+        bool operator==(const TFrameLook &) const = default;
+    };
+    TFrameLook FrameLook() const;
     qint32 ClampWide(qint64 value) const;
     bool ClipboardEditAllowed() const;
     bool WindowTakesReturn() const;
