@@ -142,7 +142,7 @@ void TIntEdit::SetTextLeavingButton(const QString &text)
     // the spin button's three widgets too. The text stops short of the spin
     // button (the margins), so from the button's left edge on the edit looks
     // the same whatever the text: the line edit's own requests are held back
-    // while the text is set, and the edit asks for the part left of the
+    // while the text is set, and the edit asks for the area left of the
     // button, one rectangle (a region of several costs the line edit's paint
     // more than the button's). The spin button asks for its own repaints (a
     // listener of the change that disables the edit, say). Should a

@@ -70,7 +70,7 @@ private:
     void Step(qint64 delta);
     // setText, repainting the edit without its spin button.
     void SetTextLeavingButton(const QString &text);
-    // What the edit's frame and the part around the spin button show.
+    // What the edit's frame and its pixels around the spin button show.
     struct TFrameLook {
         QSize Size;
         QRect Button;
