@@ -4,6 +4,7 @@
 #include "colour/qcolorvalue.h"
 #include "controls/accessiblenames.h"
 #include "controls/intedit.h"
+#include "controls/pagecontrol.h"
 #include "dialogs/errorreport.h"
 #include "dialogs/msgboxflags.h"
 #include "dialogs/msgdialog.h"
@@ -147,7 +148,7 @@ void TFormStyleEditor::BuildWindow()
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto *panel2Layout = new QVBoxLayout(Panel2);
     panel2Layout->setContentsMargins(0, 0, 0, 0);
-    PageControl1 = new QTabWidget(Panel2);
+    PageControl1 = new TmPageControl(Panel2);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     panel2Layout->addWidget(PageControl1);
     TabSheetColor = new QWidget;
