@@ -18,9 +18,9 @@ namespace {
 // Three pages, shown (a hidden tab widget lays out at its show); the second
 // holds an opaque label, so that the pane's paint region has a hole where it
 // stands, as on the editor's pages.
-void Fill(QTabWidget &tabs, const QString &style)
+void Fill(QTabWidget &tabs, QStyle *style)
 {
-    tabs.setStyle(QStyleFactory::create(style));
+    tabs.setStyle(style);
     tabs.addTab(new QWidget, QStringLiteral("Colours"));
     auto *page = new QWidget;
     auto *opaque = new QLabel(QStringLiteral("sample"), page);
@@ -62,6 +62,13 @@ std::string Difference(const QImage &actual, const QImage &expected)
     return {};
 }
 
+// A style of its own for each test, which widgets do not own: made before
+// them, it goes after them.
+std::unique_ptr<QStyle> Style(const char *name)
+{
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QString::fromLatin1(name)));
+}
+
 struct Change {
     const char *what;
     std::function<void(QTabWidget &)> apply;
@@ -84,10 +91,11 @@ TEST(PageControl, everyLook_keptPaneEqualsStockTabWidget)
     };
     for (const char *style : {"Fusion", "Windows"}) {
         for (const Change &look : looks) {
+            const auto keptStyle = Style(style), stockStyle = Style(style);
             TmPageControl kept;
             QTabWidget stock;
-            Fill(kept, QString::fromLatin1(style));
-            Fill(stock, QString::fromLatin1(style));
+            Fill(kept, keptStyle.get());
+            Fill(stock, stockStyle.get());
             look.apply(kept);
             look.apply(stock);
             const QImage expected = stock.grab().toImage();
@@ -106,6 +114,7 @@ TEST(PageControl, afterEachChangeOfLook_showsWhatStockTabWidgetShows)
     QPalette reddish = QApplication::palette();
     reddish.setColor(QPalette::Button, QColor(200, 40, 40));
     reddish.setColor(QPalette::Window, QColor(250, 240, 10));
+    const auto fusion = Style("Fusion"), windows = Style("Windows");
     const Change changes[] = {
         {"taller", [](QTabWidget &t) { t.resize(300, 260); }},
         {"narrower", [](QTabWidget &t) { t.resize(220, 200); }},
@@ -118,14 +127,14 @@ TEST(PageControl, afterEachChangeOfLook_showsWhatStockTabWidgetShows)
              font.setPointSize(font.pointSize() * 2);
              t.setFont(font);
          }},
-        {"other style", [](QTabWidget &t) { t.setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }},
+        {"other style", [&windows](QTabWidget &t) { t.setStyle(windows.get()); }},
         {"disabled", [](QTabWidget &t) { t.setEnabled(false); }},
     };
     for (const Change &c : changes) {
         TmPageControl kept;
         QTabWidget stock;
-        Fill(kept, QStringLiteral("Fusion"));
-        Fill(stock, QStringLiteral("Fusion"));
+        Fill(kept, fusion.get());
+        Fill(stock, fusion.get());
         kept.grab();
         const QImage before = kept.grab().toImage();
         ASSERT_EQ(kept.KeptPictures(), 1) << c.what;
@@ -141,10 +150,11 @@ TEST(PageControl, afterEachChangeOfLook_showsWhatStockTabWidgetShows)
 // Back to a look seen before: its picture is still kept and still right.
 TEST(PageControl, pagesOfTheirOwnHeight_eachKeepsItsPicture)
 {
+    const auto fusion = Style("Fusion");
     TmPageControl kept;
     QTabWidget stock;
-    Fill(kept, QStringLiteral("Fusion"));
-    Fill(stock, QStringLiteral("Fusion"));
+    Fill(kept, fusion.get());
+    Fill(stock, fusion.get());
     const int heights[3] = {200, 320, 250};
     for (int round = 0; round < 3; ++round) {
         for (int page = 0; page < 3; ++page) {
