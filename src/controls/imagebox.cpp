@@ -1,5 +1,6 @@
 #include "controls/imagebox.h"
 
+#include "controls/opaquecover.h"
 #include "controls/shapebox.h"
 
 #include <QEvent>
@@ -9,7 +10,7 @@
 namespace sorvak {
 
 TmImage::TmImage(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), FCover(new TOpaqueCover(this))
 {
 }
 
@@ -35,7 +36,7 @@ void TmImage::UpdateOpaque()
 {
     const bool covers = isEnabled() && !FPicture.hasAlphaChannel() && FPicture.width() >= width() &&
                         FPicture.height() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    FCover->SetCovers(covers);
 }
 
 void TmImage::SetPicture(const QImage &picture)
@@ -60,6 +61,7 @@ void TmImage::paintEvent(QPaintEvent *)
     p.setOpacity(1);
     if (hasFocus())
         DrawFocusFrame(p, this);
+    FCover->Painted();
 }
 
 void TmImage::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,8 @@
 
 namespace sorvak {
 
+class TOpaqueCover;
+
 class TmImage : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ private:
     void UpdateOpaque();
 
     QImage FPicture;
+    TOpaqueCover *const FCover;
 };
 
 } // namespace sorvak

@@ -1,6 +1,7 @@
 #include "editor/fontsample.h"
 
 #include "colour/colorarith.h"
+#include "controls/opaquecover.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,17 +12,18 @@ namespace sorvak {
 
 namespace {
 // The pictures cover the whole control: Qt then leaves the parents out of a
-// repaint, which is most of its cost during a drag.
-void CoverAll(QWidget *widget)
+// repaint of the picture alone, which is most of its cost during a drag.
+TOpaqueCover *CoverAll(QWidget *widget)
 {
-    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto *cover = new TOpaqueCover(widget);
+    cover->SetCovers(true);
+    return cover;
 }
 }
 
 TmColorSlot::TmColorSlot(const TFontView &view, TFontView::Slot slot, const TColorList &colors, QWidget *parent)
-    : QWidget(parent), FView(view), FSlot(slot), FColors(colors)
+    : QWidget(parent), FView(view), FSlot(slot), FColors(colors), FCover(CoverAll(this))
 {
-    CoverAll(this);
 }
 
 void TmColorSlot::paintEvent(QPaintEvent *)
@@ -35,12 +37,12 @@ void TmColorSlot::paintEvent(QPaintEvent *)
         FShown = shown;
     }
     QPainter(this).drawImage(0, 0, FPicture);
+    FCover->Painted();
 }
 
 TmFontSample::TmFontSample(const TFontView &view, const TColorList &colors, QWidget *parent)
-    : QWidget(parent), FView(view), FColors(colors)
+    : QWidget(parent), FView(view), FColors(colors), FCover(CoverAll(this))
 {
-    CoverAll(this);
 }
 
 TmFontSample::TWhole TmFontSample::WholeOf() const
@@ -149,6 +151,7 @@ void TmFontSample::paintEvent(QPaintEvent *event)
         FShown = ShownNow();
     QPainter p(this);
     p.drawImage(0, 0, FPicture);
+    FCover->Painted();
     if (!hasFocus())
         return;
     const QRect ring = rect().adjusted(1, 1, -2, -2);

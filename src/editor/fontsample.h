@@ -13,6 +13,8 @@
 
 namespace sorvak {
 
+class TOpaqueCover;
+
 class TmColorSlot final : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ private:
     // The picture painted, of the colour shown (RGB).
     QImage FPicture;
     ColorValue FShown = 0;
+    TOpaqueCover *const FCover;
 };
 
 // The sample shows that it has the keyboard with a dotted ring inside its
@@ -76,6 +79,7 @@ private:
 
     const TFontView &FView;
     const TColorList &FColors;
+    TOpaqueCover *const FCover;
     // The texts shaped for the view's font and the plates, kept from paint
     // to paint.
     TSampleLayout FLayout;
