@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace sorvak {
@@ -95,17 +96,16 @@ std::vector<QWidget *> Chain(QWidget *w)
     return chain;
 }
 
-// The shown widget children of parent below child, lowest first.
-std::vector<QWidget *> Below(const QWidget &parent, const QWidget *child)
+// Each shown widget child of parent below child, lowest first.
+template <typename F>
+void ForEachBelow(const QWidget &parent, const QWidget *child, F &&f)
 {
-    std::vector<QWidget *> below;
     for (QObject *o : parent.children()) {
         if (o == child)
             break;
         if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && !w->isHidden())
-            below.push_back(w);
+            f(w);
     }
-    return below;
 }
 
 // Whether a shown widget above w (a descendant, or one above w or above a
@@ -159,43 +159,74 @@ void TBackdrop::Invalidate(bool during)
     SetKept(false);
     FPicture = QImage();
     FArmed = false;
-    Unwatch();
-    // The window is watched for the start of its paints, when the
-    // containers will paint beneath the control.
-    FWindow = FControl->window();
-    FWindow->installEventFilter(this);
-}
-
-void TBackdrop::Unwatch()
-{
-    for (const TWatched &w : FWatched)
-        if (w.Widget)
-            w.Widget->removeEventFilter(this);
-    FWatched.clear();
-    FNear.clear();
-    if (FWindow)
-        FWindow->removeEventFilter(this);
-    FWindow = nullptr;
+    // The watched widgets stay watched (a page's hide and show leaves them
+    // as they were); the next take brings the list up to date. The window
+    // is watched for the start of its paints, when the containers will
+    // paint beneath the control.
+    if (QWidget *window = FControl->window(); FWindow != window) {
+        if (FWindow && std::none_of(FWatched.begin(), FWatched.end(),
+                                    [&](const TWatched &w) { return w.Widget == FWindow; }))
+            FWindow->removeEventFilter(this);
+        FWindow = window;
+        window->installEventFilter(this);
+    }
 }
 
 void TBackdrop::Watch()
 {
-    Unwatch();
-    FWindow = FControl->window();
+    // Where each widget stands in the window is summed down the chain, as
+    // mapTo would walk up for each.
     const std::vector<QWidget *> chain = Chain(FControl);
-    FWhere = InWindow(*FControl);
-    const auto watch = [this](QWidget *w) {
-        const TWatched watched{w, w->mapTo(w->window(), QPoint(0, 0))};
-        FWatched.push_back(watched);
-        if (QRect(watched.Origin, w->size()).intersects(FWhere.adjusted(-1, -1, 1, 1)))
-            FNear.push_back(watched);
-        w->installEventFilter(this);
-    };
-    for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        watch(chain[i]);
-        for (QWidget *w : Below(*chain[i], chain[i + 1]))
-            watch(w);
+    std::vector<std::pair<QWidget *, QPoint>> &now = FNow;
+    now.clear();
+    QPoint origin;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (i > 0)
+            origin += chain[i]->pos();
+        if (i + 1 == chain.size())
+            break;
+        now.emplace_back(chain[i], origin);
+        ForEachBelow(*chain[i], chain[i + 1], [&](QWidget *w) { now.emplace_back(w, origin + w->pos()); });
     }
+    FWhere = QRect(origin, FControl->size());
+    // After a hide and show the list is the same: only where each stands
+    // is updated.
+    if (now.size() == FWatched.size() &&
+        std::equal(now.begin(), now.end(), FWatched.begin(),
+                   [](const auto &n, const TWatched &w) { return n.first == w.Widget.data(); })) {
+        for (size_t i = 0; i < now.size(); ++i)
+            FWatched[i].Origin = now[i].second;
+    } else {
+        // After a reparenting part of the chain differs: event filters are
+        // taken off the widgets that left it and put on those that joined.
+        std::vector<QWidget *> before, after;
+        for (const TWatched &w : FWatched)
+            if (w.Widget)
+                before.push_back(w.Widget.data());
+        for (const auto &n : now)
+            after.push_back(n.first);
+        std::sort(before.begin(), before.end());
+        before.erase(std::unique(before.begin(), before.end()), before.end());
+        std::sort(after.begin(), after.end());
+        after.erase(std::unique(after.begin(), after.end()), after.end());
+        std::vector<QWidget *> changed;
+        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(changed));
+        for (QWidget *w : changed)
+            if (w != FWindow)
+                w->removeEventFilter(this);
+        changed.clear();
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(changed));
+        for (QWidget *w : changed)
+            w->installEventFilter(this);
+        FWatched.clear();
+        for (const auto &[w, at] : now)
+            FWatched.push_back({w, at});
+    }
+    FNear.clear();
+    const QRect near = FWhere.adjusted(-1, -1, 1, 1);
+    for (const TWatched &w : FWatched)
+        if (QRect(w.Origin, w.Widget->size()).intersects(near))
+            FNear.push_back(w);
     FGroupBoxLook = GroupBoxLook();
 }
 
@@ -377,12 +408,12 @@ void TBackdrop::Render()
         if (!under.isEmpty())
             container->render(&FPicture, under.topLeft() + origin - where.topLeft(), QRegion(under),
                               i == 0 ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
-        for (QWidget *below : Below(*container, chain[i + 1])) {
+        ForEachBelow(*container, chain[i + 1], [&](QWidget *below) {
             const QRect part = where.translated(-origin - below->pos()) & below->rect();
             if (!part.isEmpty())
                 below->render(&FPicture, part.topLeft() + below->pos() + origin - where.topLeft(), QRegion(part),
                               QWidget::DrawChildren);
-        }
+        });
     }
     FStale = false;
     FGroupBoxLook = GroupBoxLook();

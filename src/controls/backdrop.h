@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -45,9 +46,8 @@ protected:
 
 private:
     // The containers and the controls below the control, watched for what
-    // changes its backdrop.
+    // changes its backdrop: the list brought up to date.
     void Watch();
-    void Unwatch();
     bool ChangesUnder(QObject *watched, QEvent *event) const;
     // What a group box among the containers shows that its painting depends
     // on besides the events watched.
@@ -78,8 +78,10 @@ private:
     bool FArmed = false;
     std::vector<TBoxLook> FGroupBoxLook;
     // The watched widgets with where each stands in the window, and where
-    // the control stands, while the picture is kept (a move of any of them
-    // takes it anew).
+    // the control stands, as of the last take (a move of any of them takes
+    // the picture anew). The list is kept while the picture is not, so that
+    // the next take changes the event filters of the widgets that changed
+    // only.
     struct TWatched {
         QPointer<QWidget> Widget;
         QPoint Origin;
@@ -88,6 +90,9 @@ private:
     // Of them the containers and the controls below that reach next to the
     // control: only their paints can change what lies beneath it.
     std::vector<TWatched> FNear;
+    // The list as it stands at a take, before it is compared with the one
+    // watched (kept for its memory).
+    std::vector<std::pair<QWidget *, QPoint>> FNow;
     QRect FWhere;
     QPointer<QWidget> FWindow;
 };
