@@ -3,7 +3,9 @@
 // label below it, shows the very pixels that the same window without the
 // backdrop shows, with the backdrop kept, and again after each change
 // beneath it (a title, a palette, a move, a hidden page, the control below);
-// a grab of the window shows the same.
+// a grab of the window shows the same. A panel holding the control passed
+// between the group boxes of two pages, as the editor passes its colour
+// panel, shows what the window without the backdrop shows.
 #include "controls/backdrop.h"
 
 #include <QApplication>
@@ -173,6 +175,144 @@ TEST(Backdrop, renderedPicture_isWhatTheWindowPaintsBeneath)
                                .toImage()
                                .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture, beneath);
+}
+
+namespace {
+// Two pages, each with a group box of its own look and a filled label in
+// it, beneath the track bar of a panel that starts in the first box.
+struct TPassScene {
+    std::unique_ptr<QStyle> Fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
+    QWidget Window;
+    QTabWidget *Tabs = nullptr;
+    QGroupBox *Boxes[2] = {};
+    QLabel *Labels[2] = {};
+    QWidget *Panel = nullptr;
+    QSlider *Control = nullptr;
+
+    explicit TPassScene(int left)
+    {
+        Window.setStyle(Fusion.get());
+        QPalette same = Fusion->standardPalette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            same.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
+                          same.brush(QPalette::Active, QPalette::ColorRole(role)));
+        Window.setPalette(same);
+        Window.resize(260, 160);
+        Window.move(left, 200);
+        Tabs = new QTabWidget(&Window);
+        Tabs->setGeometry(5, 5, 250, 150);
+        const QString titles[2] = {QStringLiteral(" Színek "), QStringLiteral(" Betűk, más keret ")};
+        const QColor fills[2] = {QColor(255, 230, 120), QColor(120, 200, 255)};
+        for (int i = 0; i < 2; ++i) {
+            auto *page = new QWidget;
+            Tabs->addTab(page, titles[i]);
+            Boxes[i] = new QGroupBox(titles[i], page);
+            Boxes[i]->setGeometry(5 + 6 * i, 5 + 4 * i, 220, 100);
+            Labels[i] = new QLabel(Boxes[i]);
+            Labels[i]->setAutoFillBackground(true);
+            QPalette fill = Labels[i]->palette();
+            fill.setColor(QPalette::Window, fills[i]);
+            Labels[i]->setPalette(fill);
+            Labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            Labels[i]->setGeometry(60, 10, 70, 30);
+        }
+        // The second box looks otherwise: its own window colour, filled.
+        QPalette other = Boxes[1]->palette();
+        other.setColor(QPalette::Window, QColor(225, 210, 250));
+        other.setColor(QPalette::WindowText, QColor(0, 90, 0));
+        Boxes[1]->setPalette(other);
+        Boxes[1]->setAutoFillBackground(true);
+        Panel = new QWidget(Boxes[0]);
+        Panel->setObjectName(QStringLiteral("Panel"));
+        Panel->setGeometry(0, 0, 200, 40);
+        Control = new QSlider(Qt::Horizontal, Panel);
+        Control->setGeometry(0, 0, 140, 30);
+        Control->setRange(0, 255);
+        Control->setTickPosition(QSlider::TicksAbove);
+        for (QWidget *w : Window.findChildren<QWidget *>())
+            w->setStyle(Fusion.get());
+        Window.show();
+    }
+
+    bool Ready()
+    {
+        if (!QTest::qWaitForWindowExposed(&Window))
+            return false;
+        Window.update();
+        Shown();
+        return true;
+    }
+
+    QImage Shown()
+    {
+        QApplication::processEvents();
+        const QRect at(Control->mapTo(&Window, QPoint(0, 0)), Control->size());
+        return Window.screen()->grabWindow(Window.winId(), at.x(), at.y(), at.width(), at.height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The panel goes to the box of the page shown, as the editor's colour
+    // panel does.
+    void PassTo(int page)
+    {
+        Panel->setParent(Boxes[page]);
+        Panel->show();
+        Tabs->setCurrentIndex(page);
+    }
+};
+}
+
+TEST(Backdrop, panelPassedBetweenPages_showsWhatTheWindowShowsWithout)
+{
+    TPassScene plain(0);
+    TPassScene kept(300);
+    auto *backdrop = new TBackdrop(kept.Control);
+    ASSERT_TRUE(plain.Ready());
+    ASSERT_TRUE(kept.Ready());
+    const auto text = [](QLabel *label, const char *text) { label->setText(QString::fromUtf8(text)); };
+    const auto fill = [](QLabel *label, QColor colour) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, colour);
+        label->setPalette(pal);
+    };
+    const struct {
+        const char *what;
+        std::function<void(TPassScene &)> change;
+        // Nothing beneath the control changed: the picture stays kept.
+        bool keeps;
+    } cases[] = {
+        {"the page hidden, the label beneath given a text while hidden, shown again",
+         [&](TPassScene &s) {
+             s.Tabs->setCurrentIndex(1);
+             QApplication::processEvents();
+             text(s.Labels[0], "ÁÉŐ ███");
+             s.Tabs->setCurrentIndex(0);
+         },
+         false},
+        {"the panel passed to the other page's box", [](TPassScene &s) { s.PassTo(1); }, false},
+        {"the label beneath in the new box filled otherwise",
+         [&](TPassScene &s) { fill(s.Labels[1], QColor(250, 150, 40)); }, false},
+        {"the label in the box left behind filled otherwise",
+         [&](TPassScene &s) { fill(s.Labels[0], QColor(200, 60, 60)); }, true},
+        {"the panel passed back", [](TPassScene &s) { s.PassTo(0); }, false},
+        {"the label beneath in the first box again filled otherwise",
+         [&](TPassScene &s) { fill(s.Labels[0], QColor(60, 160, 60)); }, false},
+    };
+    for (const auto &c : cases) {
+        c.change(plain);
+        c.change(kept);
+        if (c.keeps) {
+            QApplication::processEvents();
+            EXPECT_TRUE(backdrop->Kept()) << c.what;
+        }
+        for (int paint = 0; paint < 2; ++paint) {
+            plain.Control->update();
+            kept.Control->update();
+            EXPECT_EQ(kept.Shown(), plain.Shown()) << c.what << ", paint " << paint;
+        }
+        EXPECT_TRUE(backdrop->Kept()) << c.what;
+        EXPECT_EQ(kept.Window.grab().toImage(), plain.Window.grab().toImage()) << c.what;
+    }
 }
 
 } // namespace sorvak
