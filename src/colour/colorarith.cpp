@@ -77,23 +77,66 @@ int HueToRGB(int lo, int hi, int hue)
     return ChannelOfHue(lo, hi, wrapHue(hue));
 }
 
+namespace {
+inline int GreyOf(int L)
+{
+    return (L * RGBMAX) / HLSMAX;
+}
+
+// The upper of the two values a channel moves between; the lower is
+// 2 * L - Magic2(L, S), never above it.
+inline int Magic2(int L, int S)
+{
+    if (L <= HLSMAX / 2)
+        return (L * (S + HLSMAX) + HLSMAX / 2) / HLSMAX;
+    return L + S - (L * S + HLSMAX / 2) / HLSMAX;
+}
+}
+
 ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S)
 {
     if (S == 0) {
-        const int grey = (L * RGBMAX) / HLSMAX;
+        const int grey = GreyOf(L);
         return RGB(quint8(grey), quint8(grey), quint8(grey));
     }
-    int magic2;
-    if (L <= HLSMAX / 2)
-        magic2 = (L * (S + HLSMAX) + HLSMAX / 2) / HLSMAX;
-    else
-        magic2 = L + S - (L * S + HLSMAX / 2) / HLSMAX;
+    const int magic2 = Magic2(L, S);
     const int magic1 = 2 * L - magic2;
     // Most hues are in range already and skip wrapHue's division.
     const auto wrapped = [](int hue) { return hue >= 0 && hue < HLSMAX ? hue : wrapHue(hue); };
     return RGB(ToRgbChannel(ChannelOfHue(magic1, magic2, wrapped(H + HLSMAX / 3))),
                ToRgbChannel(ChannelOfHue(magic1, magic2, wrapped(H))),
                ToRgbChannel(ChannelOfHue(magic1, magic2, wrapped(H - HLSMAX / 3))));
+}
+
+// ChannelOfHue rises from the lower value over the first sixth of the hues
+// (steps 0 to 39), holds the upper one (step 40) up to a half, falls back
+// over the next sixth and holds the lower one (step 0) to the end; with the
+// lower value never above the upper, each is the rise's value at its step.
+THueRamp HueRamp(quint8 L, quint8 S)
+{
+    THueRamp ramp;
+    if (S == 0) {
+        ramp.fill(quint8(GreyOf(L)));
+        return ramp;
+    }
+    const int magic2 = Magic2(L, S);
+    const int magic1 = 2 * L - magic2;
+    for (int step = 0; step < kHueRampSteps - 1; ++step)
+        ramp[size_t(step)] = ToRgbChannel(ChannelOfHue(magic1, magic2, step));
+    ramp[kHueRampSteps - 1] = ToRgbChannel(magic2);
+    return ramp;
+}
+
+int HueRampStep(int hue)
+{
+    const int h = wrapHue(hue);
+    if (h < HLSMAX / 6)
+        return h;
+    if (h < HLSMAX / 2)
+        return HLSMAX / 6;
+    if (h < 2 * HLSMAX / 3)
+        return 2 * HLSMAX / 3 - h;
+    return 0;
 }
 
 } // namespace sorvak

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 namespace sorvak {
 
 constexpr int HLSMAX = 240;
@@ -42,5 +44,16 @@ int HueToRGB(int lo, int hi, int hue);
 
 // An RGB colour value with bits 24-31 zero.
 ColorValue HLSToRGB(quint8 H, quint8 L, quint8 S);
+
+// HLSToRGB of one luminance and saturation for many hues (a picture of
+// hues, row by row): every channel of HLSToRGB(H, L, S) is one of the 41
+// values of HueRamp(L, S), the red at HueRampStep(H + HLSMAX / 3), the green
+// at HueRampStep(H), the blue at HueRampStep(H - HLSMAX / 3).
+constexpr int kHueRampSteps = HLSMAX / 6 + 1;
+using THueRamp = std::array<quint8, kHueRampSteps>;
+THueRamp HueRamp(quint8 L, quint8 S);
+// Which of HueRamp's values a channel at this hue takes; hue is wrapped
+// into 0..239.
+int HueRampStep(int hue);
 
 } // namespace sorvak

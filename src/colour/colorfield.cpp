@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <array>
+
 namespace sorvak {
 
 namespace {
@@ -13,18 +15,30 @@ constexpr int kPictureWidth = 123;
 constexpr int kPictureHeight = 86;
 
 // Hue 8..233 across the columns, luminance 226..8 down the rows, full
-// saturation; integer arithmetic only, so every build gives the same pixels.
+// saturation: HLSToRGB of each pixel, integer arithmetic only, so every
+// build gives the same pixels. Each row's 41 channel values are worked out
+// once and each column's three steps into them once, so a pixel is three
+// look-ups (the picture is made before the first paint).
 QImage MakePicture()
 {
+    struct ColumnSteps {
+        quint8 r, g, b;
+    };
+    std::array<ColumnSteps, kPictureWidth> columns;
+    for (int x = 0; x < kPictureWidth; ++x) {
+        const int H = 8 + 225 * x / (kPictureWidth - 1);
+        columns[size_t(x)] = {quint8(HueRampStep(H + HLSMAX / 3)), quint8(HueRampStep(H)),
+                              quint8(HueRampStep(H - HLSMAX / 3))};
+    }
     QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     for (int y = 0; y < kPictureHeight; ++y) {
         const int L = 226 - 218 * y / (kPictureHeight - 1);
+        const THueRamp ramp = HueRamp(quint8(L), 240);
         // Straight into the row: setPixel's checks cost as much as the colour.
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (int x = 0; x < kPictureWidth; ++x) {
-            const int H = 8 + 225 * x / (kPictureWidth - 1);
-            const ColorValue c = HLSToRGB(quint8(H), quint8(L), 240);
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+            const ColumnSteps &c = columns[size_t(x)];
+            line[x] = qRgb(ramp[c.r], ramp[c.g], ramp[c.b]);
         }
     }
     return img;

@@ -237,4 +237,37 @@ TEST(ColorArith, hlsToRgb_allTriplesEqualReference)
     EXPECT_EQ(mismatches, 0u) << "first with hue " << firstHue;
 }
 
+// The row table the colour field's picture is made from gives HLSToRGB's
+// channels for every luminance, saturation and hue byte (one luminance per
+// task; hues past 239 wrap).
+TEST(ColorArith, hueRamp_everyTripleEqualsHlsToRgb)
+{
+    const auto [mismatches, firstL] = countFailures(241, [](int l) {
+        std::uint64_t bad = 0;
+        for (int s = 0; s <= 240; ++s) {
+            const THueRamp ramp = HueRamp(quint8(l), quint8(s));
+            for (int h = 0; h <= 255; ++h) {
+                const ColorValue got = RGB(ramp[size_t(HueRampStep(h + HLSMAX / 3))], ramp[size_t(HueRampStep(h))],
+                                           ramp[size_t(HueRampStep(h - HLSMAX / 3))]);
+                bad += got != HLSToRGB(quint8(h), quint8(l), quint8(s));
+            }
+        }
+        return bad;
+    });
+    EXPECT_EQ(mismatches, 0u) << "first with luminance " << firstL;
+}
+
+TEST(ColorArith, hueRampStep_risesHoldsFallsAndWraps)
+{
+    struct Case {
+        int hue, step;
+    } cases[] = {
+        {0, 0},    {1, 1},     {39, 39},  {40, 40},  {119, 40}, {120, 40}, {121, 39},
+        {159, 1},  {160, 0},   {239, 0},  {240, 0},  {241, 1},  {-1, 0},   {-80, 0},
+        {-81, 1},  {-120, 40}, {280, 40}, {400, 0},  {-240, 0}, {479, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(HueRampStep(c.hue), c.step) << c.hue;
+}
+
 } // namespace sorvak

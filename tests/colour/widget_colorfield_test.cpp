@@ -43,6 +43,25 @@ TEST(ColorField, create_sizeToPictureBlackAndMarkerOff)
     EXPECT_FALSE(field.DrawMarker());
 }
 
+// Each pixel is HLSToRGB of its column's hue (8..233), its row's luminance
+// (226..8) and full saturation.
+TEST(ColorField, picture_everyPixelIsHlsToRgbOfItsPlace)
+{
+    const QImage &img = TmColor::Picture();
+    ASSERT_EQ(img.size(), QSize(123, 86));
+    int wrong = 0;
+    for (int y = 0; y < 86; ++y) {
+        const int L = 226 - 218 * y / 85;
+        for (int x = 0; x < 123; ++x) {
+            const int H = 8 + 225 * x / 122;
+            const ColorValue want = HLSToRGB(quint8(H), quint8(L), 240);
+            if (PixelAt(img, x, y) != want && wrong++ == 0)
+                ADD_FAILURE() << "pixel " << x << ',' << y << " is " << PixelAt(img, x, y) << ", not " << want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // Hue across, lightness down, high saturation, smooth.
 TEST(ColorField, picture_huesAcrossLightnessDownSaturated)
 {
