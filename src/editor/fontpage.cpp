@@ -124,7 +124,24 @@ void TFontPage::BuildControls()
     ImgSample->setGeometry(10, 289, 353, 20);
     ImgSample->setFocusPolicy(Qt::StrongFocus);
     ImgSample->installEventFilter(this);
+}
+
+TSampleMenu &TFontPage::SampleMenu()
+{
+    if (SamplePopup)
+        return *SamplePopup;
     SamplePopup = new TSampleMenu(ImgSample);
+    // The view changes only through this menu, so its entries start as
+    // they should: normal vision checked.
+    SamplePopup->LoadTexts();
+    // The fix entry is set as the checked slot stands whenever the menu opens.
+    connect(SamplePopup, &QMenu::aboutToShow, this, [this] {
+        SamplePopup->ShowFix(ReadableFixFor(FFontView, CheckedSlot(), &Lists().ColorList),
+                             CurFont && ColorSet() && ColorSet()->EditAllowed());
+    });
+    connect(SamplePopup->pmFixReadable, &QAction::triggered, this, &TFontPage::pmFixReadableClick);
+    connect(SamplePopup, &TSampleMenu::OnVisionChange, this, &TFontPage::VisionChange);
+    return *SamplePopup;
 }
 
 bool TFontPage::eventFilter(QObject *watched, QEvent *event)
@@ -170,7 +187,7 @@ bool TFontPage::SampleKey(const QKeyEvent &key)
 
 void TFontPage::PopupSampleMenu(QPoint global)
 {
-    SamplePopup->popup(global);
+    SampleMenu().popup(global);
 }
 
 QString TFontPage::ContrastBadge() const
@@ -204,8 +221,9 @@ void TFontPage::LoadTexts()
     SetHint(ieOffX, pixelHint);
     SetHint(ieOffY, pixelHint);
     ImgSample->setToolTip(LangText(Txt::SampleMeasure));
-    SamplePopup->LoadTexts();
-    FFontView.VisionName = SamplePopup->VisionName(FFontView.Vision);
+    if (SamplePopup)
+        SamplePopup->LoadTexts();
+    FFontView.VisionName = TSampleMenu::VisionName(FFontView.Vision);
     FFontView.First = LangText(Txt::SampleNormalAnd) + u' ';
     FFontView.Second = LangText(Txt::SampleActive) + u' ';
     FFontView.Third = LangText(Txt::SampleText);
@@ -287,13 +305,6 @@ void TFontPage::ConnectEvents()
         connect(button, &QRadioButton::clicked, this, &TFontPage::rbColorClick);
     connect(ieOffX, &QLineEdit::textChanged, this, &TFontPage::ieOffsChange);
     connect(ieOffY, &QLineEdit::textChanged, this, &TFontPage::ieOffsChange);
-    // The fix entry is set as the checked slot stands whenever the menu opens.
-    connect(SamplePopup, &QMenu::aboutToShow, this, [this] {
-        SamplePopup->ShowFix(ReadableFixFor(FFontView, CheckedSlot(), &Lists().ColorList),
-                             CurFont && ColorSet() && ColorSet()->EditAllowed());
-    });
-    connect(SamplePopup->pmFixReadable, &QAction::triggered, this, &TFontPage::pmFixReadableClick);
-    connect(SamplePopup, &TSampleMenu::OnVisionChange, this, &TFontPage::VisionChange);
 }
 
 void TFontPage::WatchGestures(TEditGestures &gestures)
@@ -495,7 +506,7 @@ void TFontPage::pmFixReadableClick()
 void TFontPage::VisionChange(TVision Vision)
 {
     FFontView.Vision = Vision;
-    FFontView.VisionName = SamplePopup->VisionName(Vision);
+    FFontView.VisionName = TSampleMenu::VisionName(Vision);
     SampleChanged();
 }
 

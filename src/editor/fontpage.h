@@ -52,6 +52,9 @@ public:
     // (the sample's hint); both empty while the number holds no style.
     QString ContrastBadge() const;
     QString ContrastDetails() const;
+    // The sample's menu, made when first needed (a right click, the menu
+    // key, a test): nothing of it shows before then.
+    TSampleMenu &SampleMenu();
 
     void fsIDChange();
     void fsSNameChange();
@@ -129,7 +132,7 @@ private:
     // ImgSample: the sample line at the bottom of gbFont1; a stop of Tab,
     //   so that its menu opens from the keyboard too.
     TmFontSample *ImgSample = nullptr;
-    // SamplePopup: the sample's menu.
+    // SamplePopup: the sample's menu, once SampleMenu has made it.
     TSampleMenu *SamplePopup = nullptr;
 };
 

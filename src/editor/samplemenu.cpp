@@ -60,9 +60,9 @@ void TSampleMenu::LoadTexts()
         pmVisionOf[i]->setText(LangText(kVisions[i].Text));
 }
 
-QString TSampleMenu::VisionName(TVision vision) const
+QString TSampleMenu::VisionName(TVision vision)
 {
-    return StripAccessKey(pmVisionOf[size_t(vision)]->text());
+    return StripAccessKey(LangText(kVisions[size_t(vision)].Text));
 }
 
 void TSampleMenu::ShowFix(const TReadableFix &fix, bool allowed)

@@ -25,8 +25,8 @@ public:
     // colours cannot be edited.
     void ShowFix(const TReadableFix &fix, bool allowed);
     TVision Vision() const { return FVision; }
-    // The vision's name as the menu gives it.
-    QString VisionName(TVision vision) const;
+    // The vision's name as the menu gives it, in the language of the texts.
+    static QString VisionName(TVision vision);
 
     QAction *pmFixReadable = nullptr;
     QMenu *pmVision = nullptr;

@@ -102,6 +102,9 @@ public:
     const TColorPage &ColorPage() const { return *FColorPage; }
     const TFontPage &FontPage() const { return *FFontPage; }
     const TParPage &ParPage() const { return *FParPage; }
+    // The menu of a right click on a page's background, made when first
+    // needed (that right click, a test): nothing of it shows before then.
+    QMenu &PageMenu();
 
     // The style lists, held by the document; they own their records.
     const TColorList &ColorList() const { return FDocument.Lists().ColorList; }
@@ -205,8 +208,9 @@ private:
     // null until a page first needs it.
     QPlainTextEdit *Memo = nullptr;
     int FNoteHeight = 140;
-    // The menu of a right click on a page, with undo and redo; the two are
-    // the window's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y too.
+    // The menu of a right click on a page, with undo and redo, once PageMenu
+    // has made it; the two are the window's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y
+    // too, with or without the menu.
     QMenu *PagePopup = nullptr;
     QAction *pmUndo = nullptr, *pmRedo = nullptr;
 

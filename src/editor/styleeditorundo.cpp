@@ -50,17 +50,26 @@ void TFormStyleEditor::BuildUndo()
     connect(pmUndo, &QAction::triggered, this, &TFormStyleEditor::UndoClick);
     connect(pmRedo, &QAction::triggered, this, &TFormStyleEditor::RedoClick);
 
-    PagePopup = new QMenu(this);
-    PagePopup->setObjectName(QStringLiteral("PagePopup"));
-    PagePopup->addAction(pmUndo);
-    PagePopup->addAction(pmRedo);
     // A right click on a page's background; the controls with a menu of
     // their own keep theirs.
     for (QWidget *sheet : {TabSheetColor, TabSheetFont, TabSheetPar}) {
         sheet->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(sheet, &QWidget::customContextMenuRequested, this,
-                [this, sheet](QPoint pos) { PagePopup->popup(sheet->mapToGlobal(pos)); });
+                [this, sheet](QPoint pos) { PageMenu().popup(sheet->mapToGlobal(pos)); });
     }
+}
+
+QMenu &TFormStyleEditor::PageMenu()
+{
+    if (!PagePopup) {
+        // Its entries are the window's actions, whose texts follow the
+        // undo stack and the language without it.
+        PagePopup = new QMenu(this);
+        PagePopup->setObjectName(QStringLiteral("PagePopup"));
+        PagePopup->addAction(pmUndo);
+        PagePopup->addAction(pmRedo);
+    }
+    return *PagePopup;
 }
 
 void TFormStyleEditor::ConnectUndo()

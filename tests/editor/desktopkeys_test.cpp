@@ -7,6 +7,7 @@
 #include "colour/colorarith.h"
 #include "colour/colorcodeentry.h"
 #include "colour/screenpixel.h"
+#include "editor/samplemenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -119,7 +120,7 @@ TEST_F(DesktopKeysTest, escape_inListMenuPickOrCodeEntry_endsOnlyThat)
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"strip menu", [](TFormStyleEditor &w) { w.ColorSet()->SamplePopupMenu()->popup(w.mapToGlobal(QPoint(20, 20))); },
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
-        {"font sample's menu", [](TFormStyleEditor &w) { Child<QMenu>(w, "SamplePopup")->popup(w.mapToGlobal(QPoint(20, 20))); },
+        {"font sample's menu", [](TFormStyleEditor &w) { w.FontPage().SampleMenu().popup(w.mapToGlobal(QPoint(20, 20))); },
          [](TFormStyleEditor &) { return QApplication::activePopupWidget() != nullptr; }},
         {"pick", [](TFormStyleEditor &w) { w.ColorSet()->pmPickFromScreen->trigger(); },
          [](TFormStyleEditor &w) { return w.ColorSet()->Picking(); }},

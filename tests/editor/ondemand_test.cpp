@@ -3,7 +3,11 @@
 // before it is shown.
 #include "editortestutil.h"
 
+#include "editor/samplemenu.h"
+
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 
 namespace sorvak {
 
@@ -162,6 +166,36 @@ TEST_F(OnDemandTest, pageBuiltAfterALanguageChange_inTheNewLanguage)
     ShowPage(2);
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Before:"));
     EXPECT_EQ(Sheet("TabSheetPar")->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Id:"));
+}
+
+// The context menus are made when first needed, once; made after a language
+// change they are in the new language, and once made they follow the next.
+TEST_F(OnDemandTest, menus_absentUntilFirstNeeded_thenInTheLanguageOfThatTime)
+{
+    TFormStyleEditor &w = OpenSample();
+    for (const char *name : {"SamplePopup", "PagePopup"})
+        EXPECT_EQ(w.findChild<QMenu *>(QLatin1String(name)), nullptr) << name;
+    InitLanguageWith(QStringLiteral("CharSet=238\r\n3700=Fix it\r\n3705=Vision\r\n3707=Red-blind\r\n"));
+    w.LoadTexts();
+
+    TSampleMenu &sample = w.FontPage().SampleMenu();
+    EXPECT_EQ(w.findChild<QMenu *>(QStringLiteral("SamplePopup")), &sample);
+    EXPECT_EQ(sample.pmFixReadable->text(), QStringLiteral("Fix it"));
+    EXPECT_EQ(sample.pmVision->title(), QStringLiteral("Vision"));
+    EXPECT_EQ(sample.pmVisionOf[size_t(TVision::Protan)]->text(), QStringLiteral("Red-blind"));
+    EXPECT_TRUE(sample.pmVisionOf[size_t(TVision::Normal)]->isChecked());
+    EXPECT_EQ(&w.FontPage().SampleMenu(), &sample);
+
+    QMenu &page = w.PageMenu();
+    EXPECT_EQ(w.findChild<QMenu *>(QStringLiteral("PagePopup")), &page);
+    EXPECT_EQ(page.actions(), (QList<QAction *>{Child<QAction>(w, "pmUndo"), Child<QAction>(w, "pmRedo")}));
+    EXPECT_EQ(&w.PageMenu(), &page);
+
+    InitLanguageWith(QStringLiteral("CharSet=238\r\n3700=Fix\r\n3705=Seeing\r\n"));
+    w.LoadTexts();
+    EXPECT_EQ(sample.pmFixReadable->text(), QStringLiteral("Fix"));
+    EXPECT_EQ(sample.pmVision->title(), QStringLiteral("Seeing"));
+    EXPECT_EQ(sample.pmVisionOf[size_t(TVision::Protan)]->text(), QStringLiteral("Protanópia"));
 }
 
 // An undo or redo whose step is on a page not built yet shows that page

@@ -27,8 +27,9 @@ public:
         return OpenActive(QStringLiteral("[F0]\r\nSNAME=Alap\r\nNAME=Arial\r\n") + lines);
     }
     TmFontSample *Sample() const { return Child<TmFontSample>(*editor, "ImgSample"); }
-    TSampleMenu *Menu() const { return Child<TSampleMenu>(*editor, "SamplePopup"); }
-    QAction *FixEntry() const { return Child<QAction>(*editor, "pmFixReadable"); }
+    // The menu is made when first needed; a test needs it too.
+    TSampleMenu *Menu() const { return &editor->FontPage().SampleMenu(); }
+    QAction *FixEntry() const { return Menu()->pmFixReadable; }
     QString Badge() const { return editor->FontPage().ContrastBadge(); }
 
     // Checks the radio button of slot 1 to 4 with a click.
@@ -348,8 +349,8 @@ TEST_F(SampleBadgeTest, vision_changesTheSampleOnly_untilSwitchedBack)
     } cases[] = {{"pmVisionProtan", TVision::Protan}, {"pmVisionDeutan", TVision::Deutan},
                  {"pmVisionTritan", TVision::Tritan}, {"pmVisionGrey", TVision::Achroma}};
     for (const auto &c : cases) {
-        Child<QAction>(w, c.entry)->trigger();
-        EXPECT_TRUE(Child<QAction>(w, c.entry)->isChecked()) << c.entry;
+        Child<QAction>(*Menu(), c.entry)->trigger();
+        EXPECT_TRUE(Child<QAction>(*Menu(), c.entry)->isChecked()) << c.entry;
         const QImage seen = Painted();
         EXPECT_NE(seen, plain) << c.entry;
         // The background beside the plates, as the reader sees light yellow.
@@ -374,7 +375,7 @@ TEST_F(SampleBadgeTest, vision_changesTheSampleOnly_untilSwitchedBack)
     Child<TIntEdit>(w, "fsID")->SetValue(1);
     EXPECT_EQ(w.FontView().Vision, TVision::Achroma);
     Child<TIntEdit>(w, "fsID")->SetValue(0);
-    Child<QAction>(w, "pmVisionNormal")->trigger();
+    Child<QAction>(*Menu(), "pmVisionNormal")->trigger();
     EXPECT_EQ(Painted(), plain);
     QTest::mouseClick(Child<QToolButton>(w, "btnOk"), Qt::LeftButton);
     EXPECT_EQ(ReadCp1250(path), untouched);
