@@ -312,7 +312,7 @@ void TFormColorSet::BuildControls()
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    BuildSampleMenus();
+    BuildSampleActions();
     resize(kPanelWidth, kPanelHeight);
 }
 

@@ -203,8 +203,12 @@ public:
     // its INFO byte) may change its mind at any time. No source: never.
     void SetPrivateStoreSource(std::function<bool()> source) { FPrivateStoreSource = std::move(source); }
     bool PrivateStoreMode() const { return FPrivateStoreSource && FPrivateStoreSource(); }
-    // The popup menu the next right click on the strip opens.
-    QMenu *SamplePopupMenu() const { return FSamplePopup; }
+    // The popup menu the next right click on the strip opens; the two menus
+    // are made when first needed (that right click, the menu key, a test)
+    // by MakeSampleMenus, and the members below that are theirs are null
+    // until then.
+    QMenu *SamplePopupMenu();
+    void MakeSampleMenus();
     Qt::KeyboardModifiers SampleShift() const { return FSampleShift; }
     ColorValue StoredColor() const { return FStoredColor; }
 
@@ -263,7 +267,9 @@ private:
     void BuildDefColorsPage();
     // The focused base colour becomes the one the Tab key stops at.
     void BaseColorFocus(TmShape *Sender);
-    void BuildSampleMenus();
+    // The strip's own actions that are not the menus' alone (the pipette's
+    // and the code entry's), the code entry and the strip's mouse.
+    void BuildSampleActions();
     void PopupSampleMenu(QPoint global);
     void ConnectPicker();
     // The icon and the menu entry on where editing is allowed and the screen
@@ -335,7 +341,8 @@ private:
     Qt::KeyboardModifiers FSampleShift;
     Qt::MouseButtons FSampleButtons;
     ColorValue FStoredColor = 0;
-    QMenu *FSamplePopup = nullptr;
+    // Which menu the last press on the strip chose: the private store's.
+    bool FPrivateMenu = false;
     std::function<bool()> FPrivateStoreSource;
 };
 

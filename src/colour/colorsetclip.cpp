@@ -55,8 +55,10 @@ std::optional<ColorValue> ClipboardColor()
 }
 }
 
-void TFormColorSet::BuildSampleMenus()
+void TFormColorSet::MakeSampleMenus()
 {
+    if (PopupColor1)
+        return;
     // The captions are fixed: the host's own texts, not the language table's.
     PopupColor1 = new QMenu(this);
     PopupColor1->setObjectName(QStringLiteral("PopupColor1"));
@@ -79,18 +81,33 @@ void TFormColorSet::BuildSampleMenus()
     MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
     MenuItem5 = PopupColor2->addAction(QStringLiteral("Beillesztés a vágólapról"));
     MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
+    for (QAction *entry : {pmPasteColor, MenuItem5})
+        entry->setEnabled(FEditAllowed);
+    for (QMenu *menu : {PopupColor1, PopupColor2}) {
+        menu->addSeparator();
+        menu->addAction(pmColorCode);
+        menu->addAction(pmPickFromScreen);
+    }
+    for (QAction *item : {pmCopyColor, MenuItem2, MenuItem3, MenuItemWeb, MenuItem4})
+        connect(item, &QAction::triggered, this, [this, item] { pmCopyColorClick(item); });
+    for (QAction *item : {pmPasteColor, MenuItem5})
+        connect(item, &QAction::triggered, this, [this] { pmPasteColorClick(); });
+}
 
+QMenu *TFormColorSet::SamplePopupMenu()
+{
+    MakeSampleMenus();
+    return FPrivateMenu ? PopupColor1 : PopupColor2;
+}
+
+void TFormColorSet::BuildSampleActions()
+{
     // The pipette for the keyboard, in the language of the windows.
     pmPickFromScreen = new QAction(LangText(Txt::PickFromScreen), this);
     pmPickFromScreen->setObjectName(QStringLiteral("pmPickFromScreen"));
     // A code typed in, for what is neither on the clipboard nor on the screen.
     pmColorCode = new QAction(LangText(Txt::ColorCodeEntry), this);
     pmColorCode->setObjectName(QStringLiteral("pmColorCode"));
-    for (QMenu *menu : {PopupColor1, PopupColor2}) {
-        menu->addSeparator();
-        menu->addAction(pmColorCode);
-        menu->addAction(pmPickFromScreen);
-    }
     connect(pmPickFromScreen, &QAction::triggered, this, &TFormColorSet::StartScreenPick);
     connect(pmColorCode, &QAction::triggered, this, &TFormColorSet::pmColorCodeClick);
     edColorCode = new TColorCodeEntry(ImgSample->parentWidget());
@@ -101,12 +118,6 @@ void TFormColorSet::BuildSampleMenus()
         SetColorValue(colour);
     });
 
-    for (QAction *item : {pmCopyColor, MenuItem2, MenuItem3, MenuItemWeb, MenuItem4})
-        connect(item, &QAction::triggered, this, [this, item] { pmCopyColorClick(item); });
-    for (QAction *item : {pmPasteColor, MenuItem5})
-        connect(item, &QAction::triggered, this, [this] { pmPasteColorClick(); });
-
-    FSamplePopup = PrivateStoreMode() ? PopupColor1 : PopupColor2;
     ImgSample->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ImgSample, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { PopupSampleMenu(ImgSample->mapToGlobal(pos)); });
@@ -138,10 +149,11 @@ void TFormColorSet::PopupSampleMenu(QPoint global)
     // The menus belong to the dialog, which stays hidden while its panel is
     // lent; a Wayland popup opens only beside a window that shows, so the
     // menu goes with the window that holds the strip.
-    FSamplePopup->winId();
-    if (QWindow *menu = FSamplePopup->windowHandle())
+    QMenu *popup = SamplePopupMenu();
+    popup->winId();
+    if (QWindow *menu = popup->windowHandle())
         menu->setTransientParent(ImgSample->window()->windowHandle());
-    FSamplePopup->popup(global);
+    popup->popup(global);
 }
 
 // The right button's press comes before the toolkit's request for the context
@@ -149,7 +161,7 @@ void TFormColorSet::PopupSampleMenu(QPoint global)
 void TFormColorSet::ImgSampleMouseDown(Qt::MouseButton, Qt::KeyboardModifiers Shift)
 {
     FSampleShift = Shift;
-    FSamplePopup = PrivateStoreMode() ? PopupColor1 : PopupColor2;
+    FPrivateMenu = PrivateStoreMode();
 }
 
 bool TFormColorSet::ImgSampleKey(QKeyEvent *Key)

@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -292,13 +293,57 @@ TEST_F(ColorClip, rightDoubleClick_copiesNothing)
 {
     dlg.SetColorValue(RGB(255, 128, 0));
     QTest::mouseDClick(dlg.ImgSample, Qt::RightButton, {}, dlg.ImgSample->rect().center());
+    // Whatever menu opened (none is made without a menu request) goes.
     for (QMenu *menu : {dlg.PopupColor1, dlg.PopupColor2})
-        menu->hide();
+        if (menu)
+            menu->hide();
     EXPECT_EQ(Clip()->text(), QStringLiteral("sentinel"));
+}
+
+// The two menus are made at the first right click, menu key or call that
+// needs them, once, with the paste entries as editing stands then.
+TEST(ColorClipMenus, madeOnFirstNeed_onceAsEditingStands)
+{
+    const struct {
+        const char *how;
+        bool editable;
+        std::function<void(TFormColorSet &)> need;
+    } cases[] = {
+        {"right click", false,
+         [](TFormColorSet &d) {
+             const QPoint pos = d.ImgSample->rect().center();
+             QTest::mousePress(d.ImgSample, Qt::RightButton, {}, pos);
+             QContextMenuEvent request(QContextMenuEvent::Mouse, pos, d.ImgSample->mapToGlobal(pos));
+             QApplication::sendEvent(d.ImgSample, &request);
+             QTest::mouseRelease(d.ImgSample, Qt::RightButton, {}, pos);
+         }},
+        {"menu key", true, [](TFormColorSet &d) { QTest::keyClick(d.ImgSample, Qt::Key_Menu); }},
+        {"the menu asked for", false, [](TFormColorSet &d) { d.SamplePopupMenu(); }},
+    };
+    for (const auto &c : cases) {
+        TFormColorSet dlg;
+        dlg.SetEditable(c.editable);
+        EXPECT_EQ(dlg.PopupColor1, nullptr) << c.how;
+        EXPECT_EQ(dlg.PopupColor2, nullptr) << c.how;
+        EXPECT_EQ(dlg.findChild<QMenu *>(QStringLiteral("PopupColor2")), nullptr) << c.how;
+        c.need(dlg);
+        ASSERT_NE(dlg.PopupColor1, nullptr) << c.how;
+        ASSERT_NE(dlg.PopupColor2, nullptr) << c.how;
+        QMenu *const made = dlg.PopupColor2;
+        dlg.MakeSampleMenus();
+        EXPECT_EQ(dlg.PopupColor2, made) << c.how;
+        EXPECT_EQ(dlg.SamplePopupMenu(), made) << c.how;
+        EXPECT_EQ(dlg.MenuItem5->isEnabled(), c.editable) << c.how;
+        EXPECT_EQ(dlg.pmPasteColor->isEnabled(), c.editable) << c.how;
+        EXPECT_TRUE(dlg.MenuItem2->isEnabled()) << c.how;
+        for (QMenu *menu : {dlg.PopupColor1, dlg.PopupColor2})
+            menu->hide();
+    }
 }
 
 TEST_F(ColorClip, menus_fixedCaptionsAndKinds)
 {
+    dlg.MakeSampleMenus();
     const QList<QAction *> first = dlg.PopupColor1->actions();
     ASSERT_EQ(first.size(), 5);
     EXPECT_EQ(first[0], dlg.pmCopyColor);
@@ -344,6 +389,7 @@ TEST_F(ColorClip, webCopy_resolvedColourInWebOrder_pastesBack)
     AddStyle(0, QStringLiteral("Title"), RGB(255, 128, 0));
     AddStyle(2, QStringLiteral("Green"), RGB(0, 128, 0));
     UseColorList();
+    dlg.MakeSampleMenus();
     const struct {
         ColorValue color;
         const char *web;
@@ -428,6 +474,7 @@ TEST_F(ColorClip, codeEntry_enterTakesEscapeGoesBack_wrongTextShownWithReason)
 // something: where the colour may be edited, a defined colour chosen or not.
 TEST_F(ColorClip, pasteEntries_offeredOnlyWhereEditingIsAllowed)
 {
+    dlg.MakeSampleMenus();
     for (const bool editable : {false, true, false}) {
         dlg.SetEditable(editable);
         EXPECT_EQ(dlg.MenuItem5->isEnabled(), editable);
@@ -453,6 +500,7 @@ TEST_F(ColorClip, pickFromScreen_enabledAsThePipette)
 
 TEST_F(ColorClip, menuItems_copyByTagAndPaste)
 {
+    dlg.MakeSampleMenus();
     dlg.SetColorValue(RGB(255, 128, 0));
     dlg.MenuItem2->trigger();
     EXPECT_EQ(Clip()->text(), QStringLiteral("33023"));
@@ -532,6 +580,7 @@ TEST_F(ColorClipPrivate, everyCopyStoresEveryPasteRestoresClipboardUntouched)
     }
     EXPECT_EQ(Clip()->text(), QStringLiteral("sentinel"));
     // The menu items and the double click store and restore as well.
+    dlg.MakeSampleMenus();
     dlg.SetColorValue(RGB(4, 5, 6));
     dlg.pmCopyColor->trigger();
     DoubleClick(Qt::ShiftModifier);
