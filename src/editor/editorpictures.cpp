@@ -2,9 +2,13 @@
 
 #include "controls/contrast.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <array>
+#include <optional>
 
 namespace sorvak {
 
@@ -176,13 +180,68 @@ QImage GlyphBitmap(TGlyphKind kind)
     return image;
 }
 
+namespace {
+// One half of GlyphBitmap drawn alone: no glyph reaches past its half.
+QImage GlyphHalf(TGlyphKind kind, bool grey)
+{
+    QImage image(kGlyphWidth, kGlyphHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawGlyph(p, kind, grey);
+    return image;
+}
+
+// The glyph's normal and grey pictures, each drawn when first asked for: a
+// button shows one of them at a time, and at start the enabled buttons never
+// need the grey one nor the disabled button the normal one. Each is a
+// pixmap icon of its one picture, so both are picked and scaled as an icon
+// of the two pixmaps would pick and scale them.
+class TGlyphIconEngine final : public QIconEngine
+{
+public:
+    explicit TGlyphIconEngine(TGlyphKind kind)
+        : FKind(kind)
+    {
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Half(mode).pixmap(size, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Half(mode).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Half(mode).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kGlyphWidth, kGlyphHeight)}; }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new TGlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("sorvak-glyph"); }
+
+private:
+    const QIcon &Half(QIcon::Mode mode)
+    {
+        const bool grey = mode == QIcon::Disabled;
+        std::optional<QIcon> &half = FHalves[grey ? 1 : 0];
+        if (!half) {
+            half.emplace();
+            half->addPixmap(QPixmap::fromImage(GlyphHalf(FKind, grey)), grey ? QIcon::Disabled : QIcon::Normal);
+        }
+        return *half;
+    }
+
+    TGlyphKind FKind;
+    std::array<std::optional<QIcon>, 2> FHalves;
+};
+}
+
 QIcon GlyphIcon(TGlyphKind kind)
 {
-    const QImage bitmap = GlyphBitmap(kind);
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(bitmap.copy(0, 0, kGlyphWidth, kGlyphHeight)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(bitmap.copy(kGlyphWidth, 0, kGlyphWidth, kGlyphHeight)), QIcon::Disabled);
-    return icon;
+    return QIcon(new TGlyphIconEngine(kind));
 }
 
 } // namespace sorvak

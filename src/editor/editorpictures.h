@@ -19,7 +19,8 @@ QImage LogoPicture(const QColor &ground = QColor());
 // state in the right half (21 x 22 each).
 QImage GlyphBitmap(TGlyphKind kind);
 
-// The two halves of GlyphBitmap as the normal and disabled pixmaps.
+// The two halves of GlyphBitmap as the normal and disabled pixmaps, each
+// drawn when first shown.
 QIcon GlyphIcon(TGlyphKind kind);
 
 } // namespace sorvak

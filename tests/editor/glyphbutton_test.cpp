@@ -4,6 +4,7 @@
 #include "editor/glyphbutton.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
@@ -95,6 +96,35 @@ TEST(GlyphButtonFace, afterEachChangeOfLook_showsWhatTheStyleDraws)
         EXPECT_EQ(shown, kept.Drawn()) << c.what;
         if (&c != &cases[0]) {
             EXPECT_NE(shown, before) << c.what << ": the change shows";
+        }
+    }
+}
+
+// The glyph's icon draws each picture when first asked for, and answers
+// every size and mode as an icon of GlyphBitmap's two halves, the normal
+// and the disabled pixmap, does.
+TEST(GlyphIcon, answersAsAnIconOfTheBitmapsTwoHalves)
+{
+    for (TGlyphKind kind : {TGlyphKind::Ok, TGlyphKind::Cancel, TGlyphKind::NewStyle, TGlyphKind::Delete}) {
+        const QImage bitmap = GlyphBitmap(kind);
+        QIcon halves;
+        halves.addPixmap(QPixmap::fromImage(bitmap.copy(0, 0, 21, 22)), QIcon::Normal);
+        halves.addPixmap(QPixmap::fromImage(bitmap.copy(21, 0, 21, 22)), QIcon::Disabled);
+        // Asked in another order for each size, so that no answer comes
+        // from a picture an earlier question made.
+        for (const QSize size : {QSize(21, 22), QSize(40, 30), QSize(10, 11)}) {
+            const QIcon icon = GlyphIcon(kind);
+            EXPECT_FALSE(icon.isNull());
+            for (QIcon::Mode mode : {QIcon::Disabled, QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+                const auto what = [&] {
+                    return testing::Message() << int(kind) << " at " << size.width() << 'x' << size.height()
+                                              << ", mode " << int(mode);
+                };
+                EXPECT_EQ(icon.actualSize(size, mode), halves.actualSize(size, mode)) << what();
+                const QImage got = icon.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage want = halves.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+                EXPECT_EQ(got, want) << what();
+            }
         }
     }
 }
