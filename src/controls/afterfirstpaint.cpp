@@ -82,4 +82,9 @@ void OneFillThreadUntilFirstPaint(QWidget &window)
     AfterFirstPaint(window, [limit] { delete limit; });
 }
 
+void StartFillThread()
+{
+    QThreadPool::globalInstance()->start([] {});
+}
+
 } // namespace sorvak

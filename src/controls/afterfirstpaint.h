@@ -23,4 +23,9 @@ void AfterFirstPaint(QWidget &window, std::function<void()> task);
 // them before the window appears.
 void OneFillThreadUntilFirstPaint(QWidget &window);
 
+// Starts that one thread now, so that it is made (with its event dispatcher)
+// on another core while the window is built, and the first paint hands its
+// fills to a thread that is waiting already instead of making one.
+void StartFillThread();
+
 } // namespace sorvak
