@@ -25,17 +25,14 @@
 namespace sorvak {
 
 namespace {
-// A window whose track bar stands over the group box's title and frame and
-// partly over a label below it.
-struct TScene {
+// A Fusion window of its own palette, in which a track bar is the control
+// under test; the scenes below build what lies beneath it.
+struct TFusionWindow {
     std::unique_ptr<QStyle> Fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
     QWidget Window;
-    QTabWidget *Tabs = nullptr;
-    QGroupBox *Box = nullptr;
-    QLabel *Below = nullptr;
     QSlider *Control = nullptr;
 
-    explicit TScene(int left)
+    TFusionWindow(int left, int top)
     {
         Window.setStyle(Fusion.get());
         // The two windows side by side look alike whichever is active.
@@ -45,22 +42,13 @@ struct TScene {
                           same.brush(QPalette::Active, QPalette::ColorRole(role)));
         Window.setPalette(same);
         Window.resize(260, 160);
-        Window.move(left, 0);
-        Tabs = new QTabWidget(&Window);
-        Tabs->setStyle(Fusion.get());
-        Tabs->setGeometry(5, 5, 250, 150);
-        auto *page = new QWidget;
-        Tabs->addTab(page, QStringLiteral("One"));
-        Tabs->addTab(new QWidget, QStringLiteral("Two"));
-        Box = new QGroupBox(QStringLiteral(" Betűkészlet "), page);
-        Box->setGeometry(5, 5, 220, 100);
-        Below = new QLabel(Box);
-        Below->setAutoFillBackground(true);
-        QPalette yellow = Below->palette();
-        yellow.setColor(QPalette::Window, QColor(255, 230, 120));
-        Below->setPalette(yellow);
-        Below->setGeometry(60, 20, 40, 30);
-        Control = new QSlider(Qt::Horizontal, Box);
+        Window.move(left, top);
+    }
+
+    // The track bar in parent, then every widget in Fusion and the window shown.
+    void AddControlAndShow(QWidget *parent)
+    {
+        Control = new QSlider(Qt::Horizontal, parent);
         Control->setGeometry(0, 0, 140, 30);
         Control->setRange(0, 255);
         Control->setTickPosition(QSlider::TicksAbove);
@@ -87,6 +75,34 @@ struct TScene {
         const QRect at(Control->mapTo(&Window, QPoint(0, 0)), Control->size());
         return Window.screen()->grabWindow(Window.winId(), at.x(), at.y(), at.width(), at.height()).toImage()
             .convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+// A window whose track bar stands over the group box's title and frame and
+// partly over a label below it.
+struct TScene : TFusionWindow {
+    QTabWidget *Tabs = nullptr;
+    QGroupBox *Box = nullptr;
+    QLabel *Below = nullptr;
+
+    explicit TScene(int left)
+        : TFusionWindow(left, 0)
+    {
+        Tabs = new QTabWidget(&Window);
+        Tabs->setStyle(Fusion.get());
+        Tabs->setGeometry(5, 5, 250, 150);
+        auto *page = new QWidget;
+        Tabs->addTab(page, QStringLiteral("One"));
+        Tabs->addTab(new QWidget, QStringLiteral("Two"));
+        Box = new QGroupBox(QStringLiteral(" Betűkészlet "), page);
+        Box->setGeometry(5, 5, 220, 100);
+        Below = new QLabel(Box);
+        Below->setAutoFillBackground(true);
+        QPalette yellow = Below->palette();
+        yellow.setColor(QPalette::Window, QColor(255, 230, 120));
+        Below->setPalette(yellow);
+        Below->setGeometry(60, 20, 40, 30);
+        AddControlAndShow(Box);
     }
 };
 }
@@ -180,25 +196,15 @@ TEST(Backdrop, renderedPicture_isWhatTheWindowPaintsBeneath)
 namespace {
 // Two pages, each with a group box of its own look and a filled label in
 // it, beneath the track bar of a panel that starts in the first box.
-struct TPassScene {
-    std::unique_ptr<QStyle> Fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
-    QWidget Window;
+struct TPassScene : TFusionWindow {
     QTabWidget *Tabs = nullptr;
     QGroupBox *Boxes[2] = {};
     QLabel *Labels[2] = {};
     QWidget *Panel = nullptr;
-    QSlider *Control = nullptr;
 
     explicit TPassScene(int left)
+        : TFusionWindow(left, 200)
     {
-        Window.setStyle(Fusion.get());
-        QPalette same = Fusion->standardPalette();
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            same.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
-                          same.brush(QPalette::Active, QPalette::ColorRole(role)));
-        Window.setPalette(same);
-        Window.resize(260, 160);
-        Window.move(left, 200);
         Tabs = new QTabWidget(&Window);
         Tabs->setGeometry(5, 5, 250, 150);
         const QString titles[2] = {QStringLiteral(" Színek "), QStringLiteral(" Betűk, más keret ")};
@@ -225,30 +231,7 @@ struct TPassScene {
         Panel = new QWidget(Boxes[0]);
         Panel->setObjectName(QStringLiteral("Panel"));
         Panel->setGeometry(0, 0, 200, 40);
-        Control = new QSlider(Qt::Horizontal, Panel);
-        Control->setGeometry(0, 0, 140, 30);
-        Control->setRange(0, 255);
-        Control->setTickPosition(QSlider::TicksAbove);
-        for (QWidget *w : Window.findChildren<QWidget *>())
-            w->setStyle(Fusion.get());
-        Window.show();
-    }
-
-    bool Ready()
-    {
-        if (!QTest::qWaitForWindowExposed(&Window))
-            return false;
-        Window.update();
-        Shown();
-        return true;
-    }
-
-    QImage Shown()
-    {
-        QApplication::processEvents();
-        const QRect at(Control->mapTo(&Window, QPoint(0, 0)), Control->size());
-        return Window.screen()->grabWindow(Window.winId(), at.x(), at.y(), at.width(), at.height()).toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        AddControlAndShow(Panel);
     }
 
     // The panel goes to the box of the page shown, as the editor's colour
