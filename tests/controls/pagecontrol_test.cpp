@@ -1,6 +1,7 @@
 // The page control's kept pane shows the very pixels a stock tab widget
 // paints, in every look and after every change of look.
 #include "controls/pagecontrol.h"
+#include "imagediff.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,22 +47,6 @@ QPalette Dark()
     return pal;
 }
 
-// Empty when the two are the same; otherwise the first pixel that differs.
-std::string Difference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return "size differs";
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < e.height(); ++y)
-        for (int x = 0; x < e.width(); ++x)
-            if (a.pixel(x, y) != e.pixel(x, y))
-                return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                       QColor::fromRgba(a.pixel(x, y)).name(QColor::HexArgb).toStdString() + " instead of " +
-                       QColor::fromRgba(e.pixel(x, y)).name(QColor::HexArgb).toStdString();
-    return {};
-}
-
 // A style of its own for each test, which widgets do not own: made before
 // them, it goes after them.
 std::unique_ptr<QStyle> Style(const char *name)
@@ -100,7 +85,7 @@ TEST(PageControl, everyLook_keptPaneEqualsStockTabWidget)
             look.apply(stock);
             const QImage expected = stock.grab().toImage();
             for (int paint = 0; paint < 3; ++paint)
-                EXPECT_EQ(Difference(kept.grab().toImage(), expected), "")
+                EXPECT_EQ(ImageDifference(kept.grab().toImage(), expected), "")
                     << style << ", " << look.what << ", paint " << paint;
             EXPECT_EQ(kept.KeptPictures(), 1) << style << ", " << look.what;
         }
@@ -143,7 +128,7 @@ TEST(PageControl, afterEachChangeOfLook_showsWhatStockTabWidgetShows)
         const QImage expected = stock.grab().toImage();
         EXPECT_NE(expected, before) << c.what << ": the change shows";
         for (int paint = 0; paint < 2; ++paint)
-            EXPECT_EQ(Difference(kept.grab().toImage(), expected), "") << c.what << ", paint " << paint;
+            EXPECT_EQ(ImageDifference(kept.grab().toImage(), expected), "") << c.what << ", paint " << paint;
     }
 }
 
@@ -162,7 +147,7 @@ TEST(PageControl, pagesOfTheirOwnHeight_eachKeepsItsPicture)
                 t->setCurrentIndex(page);
                 t->resize(300, heights[page]);
             }
-            EXPECT_EQ(Difference(kept.grab().toImage(), stock.grab().toImage()), "")
+            EXPECT_EQ(ImageDifference(kept.grab().toImage(), stock.grab().toImage()), "")
                 << "round " << round << ", page " << page;
         }
     }

@@ -1,6 +1,7 @@
 // The fills draw the very pixels of the pen and the toolkit's bevel they
 // stand in for.
 #include "controls/pixelfill.h"
+#include "imagediff.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -10,20 +11,6 @@
 namespace sorvak {
 
 namespace {
-// Empty when the two are the same; otherwise the first pixel that differs.
-std::string Difference(const QImage &actual, const QImage &expected)
-{
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                       QColor::fromRgba(actual.pixel(x, y)).name(QColor::HexArgb).toStdString() + " instead of " +
-                       QColor::fromRgba(expected.pixel(x, y)).name(QColor::HexArgb).toStdString();
-        }
-    }
-    return {};
-}
-
 QImage Ground()
 {
     QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
@@ -59,7 +46,7 @@ TEST(PixelFill, drawWinButton_everySize_matchesToolkitBevel)
                         QPainter p(&actual);
                         DrawWinButton(p, r, pal, sunken, nullptr);
                     }
-                    EXPECT_EQ(Difference(actual, expected), "") << w << 'x' << h << " sunken " << sunken << " translucent " << translucent;
+                    EXPECT_EQ(ImageDifference(actual, expected), "") << w << 'x' << h << " sunken " << sunken << " translucent " << translucent;
                 }
             }
         }
@@ -78,7 +65,7 @@ TEST(PixelFill, drawWinButton_ownFill_matchesToolkitBevel)
         QPainter p(&actual);
         DrawWinButton(p, QRect(1, 1, 15, 13), Palette(false), false, &fill);
     }
-    EXPECT_EQ(Difference(actual, expected), "");
+    EXPECT_EQ(ImageDifference(actual, expected), "");
 }
 
 TEST(PixelFill, fillOutline_everySize_matchesOnePixelPen)
@@ -98,7 +85,7 @@ TEST(PixelFill, fillOutline_everySize_matchesOnePixelPen)
                     QPainter p(&actual);
                     FillOutline(p, r, colour);
                 }
-                EXPECT_EQ(Difference(actual, expected), "") << w << 'x' << h << " alpha " << colour.alpha();
+                EXPECT_EQ(ImageDifference(actual, expected), "") << w << 'x' << h << " alpha " << colour.alpha();
             }
         }
     }
@@ -131,7 +118,7 @@ TEST(PixelFill, drawWinButton_scaledPainter_matchesToolkitBevel)
         p.scale(1.5, 1.5);
         DrawWinButton(p, QRect(1, 1, 15, 13), Palette(false), true, nullptr);
     }
-    EXPECT_EQ(Difference(actual, expected), "");
+    EXPECT_EQ(ImageDifference(actual, expected), "");
 }
 
 TEST(PixelFill, fillOutline_scaledPainter_matchesOnePixelPen)
@@ -148,7 +135,7 @@ TEST(PixelFill, fillOutline_scaledPainter_matchesOnePixelPen)
         p.scale(1.5, 1.5);
         FillOutline(p, QRect(2, 2, 9, 7), Qt::black);
     }
-    EXPECT_EQ(Difference(actual, expected), "");
+    EXPECT_EQ(ImageDifference(actual, expected), "");
 }
 
 } // namespace sorvak
