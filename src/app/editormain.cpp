@@ -94,8 +94,6 @@ int RunStyleEditor(int argc, char **argv, const std::function<void(QWidget &wind
     std::optional<TUnreachableDisplayExit> unreachable(std::in_place, noDisplay);
     TEditorApplication app(argc, argv);
     unreachable.reset();
-    // Made while the window is built: its first paint needs it.
-    StartFillThread();
     InitEditorResources();
     // The first paint's group boxes load no image plugin.
     PreloadGroupBoxFrame();

@@ -82,9 +82,4 @@ void OneFillThreadUntilFirstPaint(QWidget &window)
     AfterFirstPaint(window, [limit] { delete limit; });
 }
 
-void StartFillThread()
-{
-    QThreadPool::globalInstance()->start([] {});
-}
-
 } // namespace sorvak

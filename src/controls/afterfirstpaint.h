@@ -16,16 +16,11 @@ void AfterFirstPaint(QWidget &window, std::function<void()> task);
 
 // Until window's first paint is over (or the window goes first), the
 // toolkit's shared thread pool keeps to one thread; then it has its limit of
-// before again. The raster painter hands each translucent fill of more than
-// 96 lines to that pool's threads and waits for them: the first picture has
-// about twenty such fills (the page control's and the group boxes' frames),
-// each a few hundred pixels, and one thread per core would be started for
-// them before the window appears.
+// before again. The raster painter hands each fill of 96 spans or more to
+// that pool's threads and waits for them. The page control's and the group
+// boxes' frames are drawn in pieces that stay below that (inlinepaint.h);
+// a fill that still goes (another style's or palette's, a control of a
+// later version) would start one thread per core before the window appears.
 void OneFillThreadUntilFirstPaint(QWidget &window);
-
-// Starts that one thread now, so that it is made (with its event dispatcher)
-// on another core while the window is built, and the first paint hands its
-// fills to a thread that is waiting already instead of making one.
-void StartFillThread();
 
 } // namespace sorvak

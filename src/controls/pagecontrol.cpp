@@ -1,8 +1,10 @@
 #include "controls/pagecontrol.h"
 
+#include "controls/inlinepaint.h"
 #include "controls/pixelfill.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -109,6 +111,16 @@ void TmPageControl::Make(TKept &kept, const QStyleOptionTabWidgetFrame &option) 
     kept.Bands = std::move(bands);
 }
 
+void TmPageControl::PaintInPlace(QPainter &painter, const QStyleOptionTabWidgetFrame &option,
+                                 const QRegion &region) const
+{
+    // The same strokes in the same order as the toolkit's own paint event
+    // draws them; only the hand-offs to the pool go.
+    auto *self = const_cast<TmPageControl *>(this);
+    PaintInPieces(painter, region.intersected(option.rect),
+                  [&] { style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, self); });
+}
+
 void TmPageControl::paintEvent(QPaintEvent *event)
 {
     // The document mode draws the tab bar's base beside the corner
@@ -147,8 +159,7 @@ void TmPageControl::paintEvent(QPaintEvent *event)
         if (FKept.size() == MaxLooks)
             FKept.pop_back();
         FKept.insert(FKept.begin(), TKept{look, false, true, {}});
-        painter.end();
-        QTabWidget::paintEvent(event);
+        PaintInPlace(painter, option, event->region());
         return;
     }
     std::rotate(FKept.begin(), found, found + 1);

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <vector>
 
+class QPainter;
+class QRegion;
 class QStyleOptionTabWidgetFrame;
 
 namespace sorvak {
@@ -69,6 +71,9 @@ private:
         std::vector<TBand> Bands;
     };
     void Make(TKept &kept, const QStyleOptionTabWidgetFrame &option) const;
+    // The style's pane drawn on the control within region, in pieces too
+    // small for the painter to hand to other threads (inlinepaint.h).
+    void PaintInPlace(QPainter &painter, const QStyleOptionTabWidgetFrame &option, const QRegion &region) const;
 
     // Most recent first.
     std::vector<TKept> FKept;

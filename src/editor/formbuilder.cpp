@@ -2,6 +2,7 @@
 
 #include "base/lines.h"
 #include "colour/qcolorvalue.h"
+#include "controls/groupbox.h"
 #include "controls/intedit.h"
 #include "controls/shapebox.h"
 #include "editor/textedit.h"
@@ -24,7 +25,7 @@ W *Named(W *widget, const char *name)
 
 QGroupBox *NewGroup(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *group = Named(new QGroupBox(parent), name);
+    auto *group = Named(new TmGroupBox(parent), name);
     group->setGeometry(geometry);
     return group;
 }

@@ -1,0 +1,20 @@
+#include "controls/inlinepaint.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace sorvak {
+
+void PaintInPieces(QPainter &painter, const QRegion &region, const std::function<void()> &draw)
+{
+    for (const QRect &rect : region) {
+        for (int top = rect.top(); top <= rect.bottom(); top += RowsInline) {
+            painter.setClipRect(QRect(rect.left(), top, rect.width(), std::min(RowsInline, rect.bottom() + 1 - top)));
+            draw();
+        }
+    }
+}
+
+} // namespace sorvak
