@@ -7,6 +7,10 @@
 
 namespace sorvak {
 
+namespace {
+constexpr int RowsInline = 32;
+}
+
 void PaintInPieces(QPainter &painter, const QRegion &region, const std::function<void()> &draw)
 {
     for (const QRect &rect : region) {

@@ -11,14 +11,11 @@ class QRegion;
 
 namespace sorvak {
 
-// Rows of a piece: an outline (two spans a row) stays below the pool's
-// threshold.
-inline constexpr int RowsInline = 32;
-
-// Calls draw once for each piece of region (a run of at most RowsInline rows
-// of one of its rectangles), with painter clipped to that piece. Each pixel
-// lies in one piece, so a draw that paints the same strokes each time gives
-// the pixels it gives in one call. The painter's clip is changed.
+// Calls draw once for each piece of region (a run of at most 32 rows of one
+// of its rectangles: an outline, two spans a row, stays below the pool's
+// threshold), with painter clipped to that piece. Each pixel lies in one
+// piece, so a draw that paints the same strokes each time gives the pixels
+// it gives in one call. The painter's clip is changed.
 void PaintInPieces(QPainter &painter, const QRegion &region, const std::function<void()> &draw);
 
 } // namespace sorvak

@@ -3,12 +3,11 @@
 #include "controls/groupbox.h"
 #include "controls/pagecontrol.h"
 #include "imagediff.h"
+#include "ownstyle.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSemaphore>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -19,10 +18,6 @@
 namespace sorvak {
 
 namespace {
-std::unique_ptr<QStyle> Style(const char *name)
-{
-    return std::unique_ptr<QStyle>(QStyleFactory::create(QString::fromLatin1(name)));
-}
 
 // A box as tall as the editor's, with an opaque control in it (a hole in
 // the box's paint region) and a check box beside it.
@@ -77,7 +72,7 @@ TEST(GroupBox, everyLook_equalsStockGroupBox)
     };
     for (const char *name : {"Fusion", "Windows"}) {
         for (const Look &look : looks) {
-            const auto mineStyle = Style(name), stockStyle = Style(name);
+            const auto mineStyle = OwnStyle(name), stockStyle = OwnStyle(name);
             TmGroupBox mine;
             QGroupBox stock;
             Fill(mine, mineStyle.get());
@@ -91,7 +86,7 @@ TEST(GroupBox, everyLook_equalsStockGroupBox)
 
 TEST(GroupBox, tallBoxAndPane_paintWithoutThePool)
 {
-    const auto fusion = Style("Fusion");
+    const auto fusion = OwnStyle("Fusion");
     // The check itself: the toolkit's own group box hands its frame to the pool.
     QGroupBox stock;
     Fill(stock, fusion.get());

@@ -2,11 +2,10 @@
 // paints, in every look and after every change of look.
 #include "controls/pagecontrol.h"
 #include "imagediff.h"
+#include "ownstyle.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,12 +46,6 @@ QPalette Dark()
     return pal;
 }
 
-// A style of its own for each test, which widgets do not own: made before
-// them, it goes after them.
-std::unique_ptr<QStyle> Style(const char *name)
-{
-    return std::unique_ptr<QStyle>(QStyleFactory::create(QString::fromLatin1(name)));
-}
 
 struct Change {
     const char *what;
@@ -76,7 +69,7 @@ TEST(PageControl, everyLook_keptPaneEqualsStockTabWidget)
     };
     for (const char *style : {"Fusion", "Windows"}) {
         for (const Change &look : looks) {
-            const auto keptStyle = Style(style), stockStyle = Style(style);
+            const auto keptStyle = OwnStyle(style), stockStyle = OwnStyle(style);
             TmPageControl kept;
             QTabWidget stock;
             Fill(kept, keptStyle.get());
@@ -99,7 +92,7 @@ TEST(PageControl, afterEachChangeOfLook_showsWhatStockTabWidgetShows)
     QPalette reddish = QApplication::palette();
     reddish.setColor(QPalette::Button, QColor(200, 40, 40));
     reddish.setColor(QPalette::Window, QColor(250, 240, 10));
-    const auto fusion = Style("Fusion"), windows = Style("Windows");
+    const auto fusion = OwnStyle("Fusion"), windows = OwnStyle("Windows");
     const Change changes[] = {
         {"taller", [](QTabWidget &t) { t.resize(300, 260); }},
         {"narrower", [](QTabWidget &t) { t.resize(220, 200); }},
@@ -135,7 +128,7 @@ TEST(PageControl, afterEachChangeOfLook_showsWhatStockTabWidgetShows)
 // Back to a look seen before: its picture is still kept and still right.
 TEST(PageControl, pagesOfTheirOwnHeight_eachKeepsItsPicture)
 {
-    const auto fusion = Style("Fusion");
+    const auto fusion = OwnStyle("Fusion");
     TmPageControl kept;
     QTabWidget stock;
     Fill(kept, fusion.get());
